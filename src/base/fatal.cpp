@@ -1,0 +1,32 @@
+#include "base/fatal.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace zeltra {
+
+namespace {
+
+// Paths from the build are absolute; the part from "src/" on is what a reader needs.
+std::string_view project_relative(std::string_view path) {
+    const auto source_root = path.rfind("/src/");
+    return source_root == std::string_view::npos ? path : path.substr(source_root + 1);
+}
+
+}  // namespace
+
+void fatal_stop(std::string_view message, std::source_location where) {
+    std::string text = "fatal error: ";
+    text.append(message);
+    text.append("\n    at ");
+    text.append(project_relative(where.file_name()));
+    text.append(":");
+    text.append(std::to_string(where.line()));
+    text.append("\n");
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace zeltra
