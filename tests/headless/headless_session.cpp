@@ -1,0 +1,59 @@
+#include "headless/headless_session.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace zeltra::headless {
+
+VirtualDisplay::VirtualDisplay() {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) throw std::runtime_error("pipe failed");
+    // Xvfb picks a free display itself and writes its number to the descriptor.
+    server_ = std::make_unique<ChildProcess>(ProcessOptions{
+        {"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+        {},
+        "/dev/null",
+        "/dev/null",
+        {pipe_ends[1]}});
+    close(pipe_ends[1]);
+    std::string number;
+    char c = 0;
+    while (read(pipe_ends[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+    close(pipe_ends[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    name_ = ":" + number;
+}
+
+NullSoundServer::NullSoundServer() {
+    char folder_template[] = "/tmp/zeltra-pulse-XXXXXX";
+    runtime_dir_ = mkdtemp(folder_template);
+    server_ = std::make_unique<ChildProcess>(ProcessOptions{
+        {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--system=false",
+         "--load=module-null-sink sink_name=demo_sink", "--load=module-native-protocol-unix"},
+        environment()});
+    const auto socket = std::filesystem::path(runtime_dir_) / "pulse" / "native";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(socket)) {
+        if (!server_->running() || std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("pulseaudio did not start");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+NullSoundServer::~NullSoundServer() {
+    server_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(runtime_dir_, ignored);
+}
+
+std::vector<std::string> NullSoundServer::environment() const {
+    return {"XDG_RUNTIME_DIR=" + runtime_dir_, "PULSE_SERVER=unix:" + runtime_dir_ + "/pulse/native",
+            "SDL_AUDIODRIVER=pulseaudio"};
+}
+
+}  // namespace zeltra::headless
