@@ -11,7 +11,7 @@ packages=(
   libxmp-dev libturbojpeg0-dev libpng-dev libtinyobjloader-dev libglm-dev
   libfreetype-dev fonts-dejavu-core
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils
-  chromium
+  chromium libvulkan1
 )
 missing=()
 for package in "${packages[@]}"; do
