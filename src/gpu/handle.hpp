@@ -7,9 +7,11 @@
 
 namespace zeltra::gpu {
 
-template <typename Raw, void (*release_raw)(Raw), void (*add_ref_raw)(Raw) = nullptr>
+template <typename RawHandle, void (*release_raw)(RawHandle), void (*add_ref_raw)(RawHandle) = nullptr>
 class Handle {
 public:
+    using Raw = RawHandle;
+
     Handle() = default;
     // Takes over the one reference `raw` carries (as every wgpu*Create* result does).
     explicit Handle(Raw raw) : raw_(raw) {}
