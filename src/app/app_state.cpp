@@ -1,0 +1,149 @@
+#include "app/app_state.hpp"
+
+#include <span>
+#include <string>
+#include <variant>
+
+#include "app/surface_settings.hpp"
+#include "base/fatal.hpp"
+#include "base/log.hpp"
+#include "gpu/describe.hpp"
+#include "gpu/device_setup.hpp"
+#include "gpu/format_name.hpp"
+#include "gpu/pass_descriptors.hpp"
+#include "gpu/resource_descriptors.hpp"
+#include "gpu/srgb_format.hpp"
+
+namespace zeltra {
+
+namespace {
+
+using log::app_target;
+
+std::string describe_formats(std::span<const WGPUTextureFormat> formats) {
+    std::string list;
+    for (const auto format : formats) list += (list.empty() ? "" : ", ") + gpu::format_name(format);
+    return "[" + list + "]";
+}
+
+// The surface's capabilities for the adapter, freed when this goes.
+struct SurfaceCapabilities {
+    WGPUSurfaceCapabilities lists{};
+    SurfaceCapabilities(WGPUSurface surface, WGPUAdapter adapter) {
+        check(wgpuSurfaceGetCapabilities(surface, adapter, &lists) == WGPUStatus_Success,
+              "the surface's capabilities cannot be read");
+    }
+    ~SurfaceCapabilities() { wgpuSurfaceCapabilitiesFreeMembers(lists); }
+    SurfaceCapabilities(const SurfaceCapabilities&) = delete;
+    SurfaceCapabilities& operator=(const SurfaceCapabilities&) = delete;
+
+    std::span<const WGPUTextureFormat> formats() const { return {lists.formats, lists.formatCount}; }
+    std::span<const WGPUPresentMode> present_modes() const { return {lists.presentModes, lists.presentModeCount}; }
+    std::span<const WGPUCompositeAlphaMode> alpha_modes() const { return {lists.alphaModes, lists.alphaModeCount}; }
+};
+
+// Until the scenes draw, a frame is one clear of the surface.
+void record_frame_passes(WGPUCommandEncoder encoder, WGPUTextureView surface_view) {
+    const auto attachment = gpu::clear_color_attachment(surface_view, {0.0, 0.0, 0.0, 1.0});
+    auto descriptor = gpu::default_render_pass_descriptor();
+    descriptor.colorAttachmentCount = 1;
+    descriptor.colorAttachments = &attachment;
+    const gpu::RenderPassEncoder pass(wgpuCommandEncoderBeginRenderPass(encoder, &descriptor));
+    wgpuRenderPassEncoderEnd(pass.get());
+}
+
+void configure(const AppState& app) {
+    const auto configuration = app.config.for_device(app.device.get());
+    wgpuSurfaceConfigure(app.surface.surface.get(), &configuration);
+}
+
+}  // namespace
+
+Task<AppState> init_app_state(SharedWindow window) {
+    const auto size = at_least_one_pixel({inner_size(window.get()).width, inner_size(window.get()).height});
+    log::info(app_target, "Size {}x{}", size.width, size.height);
+    log::info(app_target, "Setting up the GPU");
+
+    const auto instance = gpu::create_instance();
+    check(static_cast<bool>(instance), "the GPU instance cannot be created");
+    log::info(app_target, "Instance with the Vulkan and Metal back ends");
+
+    auto surface = create_window_surface(instance.get(), window);
+    check(static_cast<bool>(surface.surface), "the surface cannot be created for the window");
+
+    auto adapter_options = gpu::default_adapter_options();
+    adapter_options.powerPreference = WGPUPowerPreference_HighPerformance;
+    adapter_options.backendType = native_backend();
+    adapter_options.compatibleSurface = surface.surface.get();
+    auto adapter = gpu::request_adapter(instance.get(), adapter_options);
+    check(static_cast<bool>(adapter.object), "no adapter can present to the window: " + adapter.failure);
+    log::info(app_target, "Adapter {}", gpu::describe_adapter(adapter.object.get()));
+
+    auto device = gpu::request_device(instance.get(), adapter.object.get());
+    check(static_cast<bool>(device.object), "the device request failed: " + device.failure);
+    gpu::Queue queue(wgpuDeviceGetQueue(device.object.get()));
+    log::info(app_target, "Limits {}", gpu::describe_limits(gpu::device_limits(device.object.get())));
+
+    const SurfaceCapabilities capabilities(surface.surface.get(), adapter.object.get());
+    log::info(app_target, "Surface formats {}", describe_formats(capabilities.formats()));
+    const auto choice =
+        choose_surface_settings(capabilities.formats(), capabilities.present_modes(), capabilities.alpha_modes());
+    if (const auto* failure = std::get_if<std::string>(&choice)) fatal_stop(*failure);
+    const auto& chosen = std::get<SurfaceChoice>(choice);
+
+    AppState app{.window = std::move(window),
+                 .config = {.settings = {.format = chosen.format,
+                                         .width = size.width,
+                                         .height = size.height,
+                                         .present_mode = chosen.present_mode,
+                                         .alpha_mode = chosen.alpha_mode},
+                            .view_format = gpu::srgb_form(chosen.format)},
+                 .queue = std::move(queue),
+                 .device = std::move(device.object),
+                 .surface = std::move(surface)};
+    configure(app);
+    co_return app;
+}
+
+void resize_surface(AppState& app, std::uint32_t width, std::uint32_t height) {
+    // A minimised window reports 0: the surface keeps its last size until a real one arrives.
+    if (width == 0 || height == 0) return;
+    app.config.settings.width = width;
+    app.config.settings.height = height;
+    configure(app);
+}
+
+void render_frame(AppState& app) {
+    WGPUSurfaceTexture acquired{};
+    wgpuSurfaceGetCurrentTexture(app.surface.surface.get(), &acquired);
+    gpu::Texture texture(acquired.texture);
+    switch (acquired.status) {
+        case WGPUSurfaceGetCurrentTextureStatus_SuccessOptimal:
+        case WGPUSurfaceGetCurrentTextureStatus_SuccessSuboptimal:
+            break;
+        case WGPUSurfaceGetCurrentTextureStatus_Outdated:
+        case WGPUSurfaceGetCurrentTextureStatus_Lost:
+            // The window changed under the surface; the next frame gets a fresh texture.
+            configure(app);
+            return;
+        default:
+            return;  // a timeout or a passing error: skip this frame only
+    }
+
+    auto view_descriptor = gpu::default_texture_view_descriptor();
+    view_descriptor.format = app.config.view_format;
+    gpu::TextureView view(wgpuTextureCreateView(texture.get(), &view_descriptor));
+    const auto encoder_descriptor = gpu::command_encoder_descriptor("Render Encoder");
+    gpu::CommandEncoder encoder(wgpuDeviceCreateCommandEncoder(app.device.get(), &encoder_descriptor));
+
+    record_frame_passes(encoder.get(), view.get());
+
+    const gpu::CommandBuffer commands(wgpuCommandEncoderFinish(encoder.get(), nullptr));
+    const WGPUCommandBuffer submitted = commands.get();
+    wgpuQueueSubmit(app.queue.get(), 1, &submitted);
+    wgpuSurfacePresent(app.surface.surface.get());
+    texture.reset();
+    view.reset();
+}
+
+}  // namespace zeltra
