@@ -1,0 +1,29 @@
+#pragma once
+// Anti-aliased shapes drawn into a mask; coverage adds up and saturates at full.
+#include "make_slides/mask.hpp"
+
+namespace zeltra::slides {
+
+struct Rect {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    float width() const { return right - left; }
+    float height() const { return bottom - top; }
+    bool contains(const Rect& other) const {
+        return other.left >= left && other.top >= top && other.right <= right && other.bottom <= bottom;
+    }
+};
+
+// Exact area coverage of an axis-aligned rectangle with fractional edges.
+void fill_rect(Mask& mask, Rect rect);
+// A circle's outline of the given stroke width, centred on `radius`.
+void stroke_circle(Mask& mask, float centre_x, float centre_y, float radius, float stroke);
+// A soft light: Gaussian falloff, 1 at the centre and about 0.08 at the radii.
+void soft_ellipse(Mask& mask, float centre_x, float centre_y, float radius_x, float radius_y);
+// The four corner brackets of a frame around `rect`, each arm `arm` long.
+void corner_brackets(Mask& mask, Rect rect, float arm, float stroke);
+
+}  // namespace zeltra::slides
