@@ -101,6 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
                     BufferCase{256, WGPUBufferUsage_Storage | WGPUBufferUsage_CopySrc},
                     BufferCase{0, WGPUBufferUsage_CopySrc}));
 
+// Zero is no default for several fields (a zeroed sampler descriptor, for one, is refused), and
+// any validation error would stop this test.
+TEST(DescriptorDefaults, CreateASamplerAndAViewAsTheyStand) {
+    const WGPUSamplerDescriptor sampler_descriptor = default_sampler_descriptor();
+    const Sampler sampler(wgpuDeviceCreateSampler(gpu_context().device.get(), &sampler_descriptor));
+    EXPECT_TRUE(sampler);
+
+    const WGPUTextureDescriptor texture_descriptor =
+        texture_2d_descriptor("viewed", 4, 4, WGPUTextureFormat_BGRA8Unorm, WGPUTextureUsage_TextureBinding);
+    const Texture texture(wgpuDeviceCreateTexture(gpu_context().device.get(), &texture_descriptor));
+    const WGPUTextureViewDescriptor view_descriptor = default_texture_view_descriptor();
+    const TextureView view(wgpuTextureCreateView(texture.get(), &view_descriptor));
+    EXPECT_TRUE(view);
+}
+
 TEST(Handle, SharedTextureOutlivesTheOriginalHandle) {
     const WGPUTextureDescriptor descriptor =
         texture_2d_descriptor("shared", 7, 5, WGPUTextureFormat_RGBA8Unorm, WGPUTextureUsage_TextureBinding);
