@@ -1,0 +1,84 @@
+#include "arrangement.hpp"
+
+#include <sstream>
+
+namespace zeltra {
+
+const std::string_view hook_call =
+    "A4 . . C5 . . E5 . . . D5 . C5 . B4 . "
+    "C5 . . . . . A4 . . . . . . . ^ . "
+    "G4 . . C5 . . E5 . . . G5 . E5 . D5 . "
+    "D5 . . . . . B4 . . . . . G4 . B4 . ";
+
+const std::string_view hook_answer =
+    "A4 . . C5 . . E5 . . . A5 . G5 . E5 . "
+    "F5 . . . . . E5 . . . . . C5 . . . "
+    "E5 . . G5 . . E5 . . . D5 . C5 . D5 . "
+    "B4 . . . . . . . G4 . . . B4 . D5 . ";
+
+std::string transpose(std::string_view tokens, int semitones) {
+    static constexpr const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    std::istringstream in{std::string(tokens)};
+    std::string result, token;
+    while (in >> token) {
+        std::string prefix, suffix;
+        if (token.front() == '~') {
+            prefix = "~";
+            token.erase(0, 1);
+        }
+        if (const std::size_t at = token.find('@'); at != std::string::npos) {
+            suffix = token.substr(at);
+            token.erase(at);
+        }
+        if (token != "." && token != "^") {
+            const int number = note_number(token) - 1 + semitones;
+            token = std::string(names[number % 12]) + std::to_string(number / 12);
+        }
+        result += prefix + token + suffix + ' ';
+    }
+    return result;
+}
+
+std::string bars_of(std::string_view tokens, int first, int count) {
+    std::istringstream in{std::string(tokens)};
+    std::string result, token;
+    for (int index = 0; in >> token && index < (first + count) * 16; ++index) {
+        if (index >= first * 16) result += token + ' ';
+    }
+    return result;
+}
+
+void drive_drums(PatternWriter& writer, int first_row, int end_row, int level) {
+    drums(writer, Channel::kick, Voice::kick, "X...x...x...x...", level, first_row, end_row);
+    drums(writer, Channel::snare, Voice::clap, "....x.......x..o", level * 7 / 8, first_row, end_row);
+    drums(writer, Channel::hats, Voice::closed_hat, "-.x--.x--.x--.xo", level * 3 / 4, first_row, end_row);
+}
+
+void half_time_drums(PatternWriter& writer, int first_row, int end_row, int level) {
+    drums(writer, Channel::kick, Voice::kick, "X.......x.......x.......x.....o.", level, first_row, end_row);
+    drums(writer, Channel::snare, Voice::snare, "........x...............x.......", level * 7 / 8, first_row, end_row);
+    drums(writer, Channel::hats, Voice::closed_hat, "--x.-.x.--x.-.x.", level * 3 / 4, first_row, end_row);
+}
+
+void snare_roll(PatternWriter& writer, int first_row, int end_row, int step, int from_volume, int to_volume) {
+    const int span = std::max(1, end_row - first_row - 1);
+    for (int row = first_row; row < end_row; row += step) {
+        const int volume = from_volume + (to_volume - from_volume) * (row - first_row) / span;
+        writer.note(row, Channel::snare, note_number("C4"), Voice::snare, volume);
+    }
+}
+
+void crash(PatternWriter& writer, int row, int volume) {
+    writer.note(row, Channel::fx, note_number("C4"), Voice::crash, volume);
+}
+
+void riser(PatternWriter& writer, int row, std::string_view note, int volume) {
+    writer.note(row, Channel::fx, note_number(note), Voice::riser, volume);
+}
+
+void zap(PatternWriter& writer, int row, std::string_view note, int volume) {
+    writer.note(row, Channel::fx, note_number(note), Voice::zap, volume);
+    writer.effect(row, Channel::fx, Effect::portamento_down, 0x18);
+}
+
+}  // namespace zeltra

@@ -1,0 +1,33 @@
+#pragma once
+// Building blocks shared by the sections: drum grooves, fills, cymbal and effect hits, and
+// the lead's two hooks.
+#include <string>
+#include <string_view>
+
+#include "notation.hpp"
+
+namespace zeltra {
+
+// The lead's hook over Am F C G, four bars of sixteen rows, and its answer.
+extern const std::string_view hook_call;
+extern const std::string_view hook_answer;
+
+// The same melody tokens, every note moved by `semitones`.
+std::string transpose(std::string_view tokens, int semitones);
+// Bars [first, first + count) of a melody, sixteen tokens each.
+std::string bars_of(std::string_view tokens, int first, int count);
+
+// Kick on every beat (4 rows), clap on the backbeat, hats between: the drive of the show.
+void drive_drums(PatternWriter& writer, int first_row, int end_row, int level);
+// Kick every 8 rows with the snare on every other one: the half-time feel.
+void half_time_drums(PatternWriter& writer, int first_row, int end_row, int level);
+// Snare hits every `step` rows over [first_row, end_row), growing from one volume to another.
+void snare_roll(PatternWriter& writer, int first_row, int end_row, int step, int from_volume, int to_volume);
+
+void crash(PatternWriter& writer, int row, int volume = 64);
+// The riser is three seconds long at C4; higher notes make it shorter.
+void riser(PatternWriter& writer, int row, std::string_view note, int volume = 64);
+// A laser zap that dives further with portamento down.
+void zap(PatternWriter& writer, int row, std::string_view note, int volume);
+
+}  // namespace zeltra

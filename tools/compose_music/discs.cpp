@@ -1,0 +1,55 @@
+// The drop: speed 4 at 120 BPM makes a beat of four rows 180 beats a minute. Full drums,
+// a galloping bass and the hook over the spinning discs.
+#include "arrangement.hpp"
+#include "sections.hpp"
+
+namespace zeltra {
+namespace {
+
+const std::string_view gallop = ".111.111.118.115";
+
+void drop_bed(PatternWriter& writer, const Progression& chords) {
+    drive_drums(writer, 0, 64, 60);
+    pads(writer, chords, 34);
+    bass(writer, chords, gallop, 46);
+}
+
+}  // namespace
+
+xm::Pattern drop_call() {
+    PatternWriter writer;
+    const Progression chords = progression("Am F C G");
+    drop_bed(writer, chords);
+    crash(writer, 0);
+    crash(writer, 48, 48);
+    melody(writer, Channel::lead, Voice::lead, hook_call, 0, 44);
+    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 22);
+    return writer.take();
+}
+
+xm::Pattern drop_answer() {
+    PatternWriter writer;
+    const Progression chords = progression("Am F C G");
+    drop_bed(writer, chords);
+    crash(writer, 16, 52);
+    melody(writer, Channel::lead, Voice::lead, hook_answer, 0, 44);
+    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 22);
+    return writer.take();
+}
+
+xm::Pattern disc_arpeggio() {
+    // The lead rests; the pluck carries the harmony in sixteenths and a roll leads to the bolts.
+    PatternWriter writer;
+    const Progression chords = progression("F G Am Am");
+    drive_drums(writer, 0, 48, 60);
+    drums(writer, Channel::kick, Voice::kick, "x...", 60, 48, 64);
+    snare_roll(writer, 48, 64, 1, 20, 56);
+    pads(writer, chords, 36);
+    bass(writer, chords, gallop, 46);
+    arpeggio(writer, Channel::arp, Voice::pluck, chords, "1358T853", "A3", 30);
+    melody(writer, Channel::lead, Voice::bell, "A5 . . . . . . . . . . . G5 . . . ", 32, 34);
+    riser(writer, 40, "G4", 52);
+    return writer.take();
+}
+
+}  // namespace zeltra
