@@ -20,7 +20,7 @@ inline constexpr std::size_t CENTRE_DISC_INDEX = CD_INSTANCE_COUNT - 1;
 
 // The whole screen, then 0.55-size copies left and right of centre.
 inline constexpr std::array<SceneInstance, QUAD_INSTANCE_COUNT> QUAD_INSTANCES{{
-    {quaternion_xyzw(0, 0, 0, 1), {0, 0}, {0.0f, 0, 0}, {1, 1, 1}},
+    {quaternion_xyzw(0, 0, 0, 1), {0, 0}, {0, 0, 0}, {1, 1, 1}},
     {quaternion_xyzw(0, 0, 0, 1), {0, 0}, {-0.37f, 0, 0}, {0.55f, 0.55f, 1}},
     {quaternion_xyzw(0, 0, 0, 1), {0, 0}, {0.37f, 0, 0}, {0.55f, 0.55f, 1}},
 }};
