@@ -4,8 +4,8 @@
 # saves a screenshot to build/headless-screenshot.png and ends the demo with Escape.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh
+bash scripts/setup.sh >&2
+bash scripts/build.sh >&2
 program=build/src/app/zeltra_demo
 
 # Without a GPU render node, Vulkan runs on SwiftShader, the software driver.
