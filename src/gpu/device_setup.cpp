@@ -34,16 +34,28 @@ void log_device_loss(WGPUDevice const* /*device*/, WGPUDeviceLostReason reason, 
     log::error(log::app_target, "GPU device lost: {}", to_string_view(message));
 }
 
-template <typename Object, typename Status>
-void store_request_result(Status status, Status success, typename Object::Raw raw, WGPUStringView message,
-                          void* userdata) {
-    auto& result = *static_cast<Requested<Object>*>(userdata);
-    Object object(raw);
-    if (status == success && object) {
-        result.object = std::move(object);
-    } else {
-        result.failure = std::string(to_string_view(message));
-    }
+// Starts a request with a callback that stores its outcome, then waits for it.
+template <typename Object, typename CallbackInfo, auto success, typename StartRequest>
+Requested<Object> wait_for_request(WGPUInstance instance, StartRequest start_request) {
+    using Status = decltype(success);
+    Requested<Object> result;
+    const CallbackInfo callback{
+        .nextInChain = nullptr,
+        .mode = WGPUCallbackMode_WaitAnyOnly,
+        .callback = [](Status status, typename Object::Raw raw, WGPUStringView message, void* userdata1,
+                       void* /*userdata2*/) {
+            auto& outcome = *static_cast<Requested<Object>*>(userdata1);
+            Object object(raw);
+            if (status == success && object) {
+                outcome.object = std::move(object);
+            } else {
+                outcome.failure = std::string(to_string_view(message));
+            }
+        },
+        .userdata1 = &result,
+        .userdata2 = nullptr};
+    wait_for(instance, start_request(callback));
+    return result;
 }
 
 }  // namespace
@@ -58,22 +70,13 @@ Instance create_instance() {
 }
 
 Requested<Adapter> request_adapter(WGPUInstance instance, const WGPURequestAdapterOptions& options) {
-    Requested<Adapter> result;
-    const WGPURequestAdapterCallbackInfo callback{
-        .nextInChain = nullptr,
-        .mode = WGPUCallbackMode_WaitAnyOnly,
-        .callback = [](WGPURequestAdapterStatus status, WGPUAdapter adapter, WGPUStringView message,
-                       void* userdata1, void* /*userdata2*/) {
-            store_request_result<Adapter>(status, WGPURequestAdapterStatus_Success, adapter, message, userdata1);
-        },
-        .userdata1 = &result,
-        .userdata2 = nullptr};
-    wait_for(instance, wgpuInstanceRequestAdapter(instance, &options, callback));
-    return result;
+    return wait_for_request<Adapter, WGPURequestAdapterCallbackInfo, WGPURequestAdapterStatus_Success>(
+        instance, [&](const WGPURequestAdapterCallbackInfo& callback) {
+            return wgpuInstanceRequestAdapter(instance, &options, callback);
+        });
 }
 
 Requested<Device> request_device(WGPUInstance instance, WGPUAdapter adapter) {
-    Requested<Device> result;
     const WGPUDeviceDescriptor descriptor{
         .nextInChain = nullptr,
         .label = no_label,
@@ -90,17 +93,10 @@ Requested<Device> request_device(WGPUInstance instance, WGPUAdapter adapter) {
                                         .callback = stop_on_uncaptured_error,
                                         .userdata1 = nullptr,
                                         .userdata2 = nullptr}};
-    const WGPURequestDeviceCallbackInfo callback{
-        .nextInChain = nullptr,
-        .mode = WGPUCallbackMode_WaitAnyOnly,
-        .callback = [](WGPURequestDeviceStatus status, WGPUDevice device, WGPUStringView message,
-                       void* userdata1, void* /*userdata2*/) {
-            store_request_result<Device>(status, WGPURequestDeviceStatus_Success, device, message, userdata1);
-        },
-        .userdata1 = &result,
-        .userdata2 = nullptr};
-    wait_for(instance, wgpuAdapterRequestDevice(adapter, &descriptor, callback));
-    return result;
+    return wait_for_request<Device, WGPURequestDeviceCallbackInfo, WGPURequestDeviceStatus_Success>(
+        instance, [&](const WGPURequestDeviceCallbackInfo& callback) {
+            return wgpuAdapterRequestDevice(adapter, &descriptor, callback);
+        });
 }
 
 }  // namespace zeltra::gpu

@@ -57,23 +57,24 @@ constexpr WGPUCommandEncoderDescriptor command_encoder_descriptor(std::string_vi
     return descriptor;
 }
 
-// Clears the view to `clear_value`, then stores what the pass draws.
-constexpr WGPURenderPassColorAttachment clear_color_attachment(WGPUTextureView view, WGPUColor clear_value) {
+// Loads or clears the view, then stores what the pass draws.
+constexpr WGPURenderPassColorAttachment stored_color_attachment(WGPUTextureView view, WGPULoadOp load_op,
+                                                                WGPUColor clear_value) {
     WGPURenderPassColorAttachment attachment = default_color_attachment();
     attachment.view = view;
-    attachment.loadOp = WGPULoadOp_Clear;
+    attachment.loadOp = load_op;
     attachment.storeOp = WGPUStoreOp_Store;
     attachment.clearValue = clear_value;
     return attachment;
 }
 
+constexpr WGPURenderPassColorAttachment clear_color_attachment(WGPUTextureView view, WGPUColor clear_value) {
+    return stored_color_attachment(view, WGPULoadOp_Clear, clear_value);
+}
+
 // Keeps the view's contents and draws over them.
 constexpr WGPURenderPassColorAttachment load_color_attachment(WGPUTextureView view) {
-    WGPURenderPassColorAttachment attachment = default_color_attachment();
-    attachment.view = view;
-    attachment.loadOp = WGPULoadOp_Load;
-    attachment.storeOp = WGPUStoreOp_Store;
-    return attachment;
+    return stored_color_attachment(view, WGPULoadOp_Load, default_color_attachment().clearValue);
 }
 
 // Depth only: stencil operations stay undefined, as a format without stencil requires.

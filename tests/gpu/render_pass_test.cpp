@@ -82,6 +82,28 @@ INSTANTIATE_TEST_SUITE_P(
         // A unorm texture drawn through its sRGB view, as a surface without an sRGB format is.
         ClearCase{WGPUTextureFormat_BGRA8Unorm, WGPUTextureFormat_BGRA8UnormSrgb, true, true}));
 
+TEST(ColorLoad, KeepsWhatTheTargetHeld) {
+    const auto& gpu = gpu_context();
+    const WGPUTextureDescriptor descriptor =
+        texture_2d_descriptor("load target", target_width, target_height, WGPUTextureFormat_RGBA8Unorm,
+                              WGPUTextureUsage_RenderAttachment | WGPUTextureUsage_CopySrc);
+    const Texture texture(wgpuDeviceCreateTexture(gpu.device.get(), &descriptor));
+    const TextureView view(wgpuTextureCreateView(texture.get(), nullptr));
+
+    const std::array cleared{clear_color_attachment(view.get(), {.r = 1.0, .g = 0.0, .b = 1.0, .a = 1.0})};
+    const std::array loaded{load_color_attachment(view.get())};
+    CommandEncoder encoder(wgpuDeviceCreateCommandEncoder(gpu.device.get(), nullptr));
+    record_pass(encoder.get(), render_pass_descriptor("clear pass", cleared));
+    record_pass(encoder.get(), render_pass_descriptor("load pass", loaded));
+    test::submit_and_wait(gpu, std::move(encoder));
+    const std::vector<std::byte> texels = test::read_texture(gpu, texture.get());
+
+    constexpr std::array<int, 4> magenta{255, 0, 255, 255};
+    for (std::size_t i = 0; i < texels.size(); ++i) {
+        ASSERT_EQ(std::to_integer<int>(texels[i]), magenta[i % 4]) << "byte " << i;
+    }
+}
+
 TEST(DepthClear, StoresTheClearDepth) {
     const auto& gpu = gpu_context();
     const WGPUTextureDescriptor descriptor =

@@ -17,17 +17,26 @@ namespace {
 // Rows of texture-to-buffer copies start at multiples of this.
 constexpr std::uint32_t copy_row_alignment = 256;
 
+// Starts an operation whose callback reports a status, waits for it and returns that status.
+template <typename CallbackInfo, typename Status, typename StartOperation>
+Status wait_for_status(const GpuContext& gpu, Status not_reported, StartOperation start_operation) {
+    Status status = not_reported;
+    const CallbackInfo callback{.nextInChain = nullptr,
+                                .mode = WGPUCallbackMode_WaitAnyOnly,
+                                .callback = [](Status reported, WGPUStringView, void* userdata1, void*) {
+                                    *static_cast<Status*>(userdata1) = reported;
+                                },
+                                .userdata1 = &status,
+                                .userdata2 = nullptr};
+    gpu::wait_for(gpu.instance.get(), start_operation(callback));
+    return status;
+}
+
 std::vector<std::byte> map_and_copy(const GpuContext& gpu, WGPUBuffer buffer, std::size_t size) {
-    WGPUMapAsyncStatus status = WGPUMapAsyncStatus_Error;
-    const WGPUBufferMapCallbackInfo callback{
-        .nextInChain = nullptr,
-        .mode = WGPUCallbackMode_WaitAnyOnly,
-        .callback = [](WGPUMapAsyncStatus map_status, WGPUStringView, void* userdata1, void*) {
-            *static_cast<WGPUMapAsyncStatus*>(userdata1) = map_status;
-        },
-        .userdata1 = &status,
-        .userdata2 = nullptr};
-    gpu::wait_for(gpu.instance.get(), wgpuBufferMapAsync(buffer, WGPUMapMode_Read, 0, size, callback));
+    const WGPUMapAsyncStatus status = wait_for_status<WGPUBufferMapCallbackInfo>(
+        gpu, WGPUMapAsyncStatus_Error, [&](const WGPUBufferMapCallbackInfo& callback) {
+            return wgpuBufferMapAsync(buffer, WGPUMapMode_Read, 0, size, callback);
+        });
     check(status == WGPUMapAsyncStatus_Success, "mapping a read-back buffer failed");
 
     const auto* mapped = static_cast<const std::byte*>(wgpuBufferGetConstMappedRange(buffer, 0, size));
@@ -50,16 +59,10 @@ void submit_and_wait(const GpuContext& gpu, gpu::CommandEncoder encoder) {
     const WGPUCommandBuffer raw_commands = commands.get();
     wgpuQueueSubmit(gpu.queue.get(), 1, &raw_commands);
 
-    WGPUQueueWorkDoneStatus status = WGPUQueueWorkDoneStatus_Error;
-    const WGPUQueueWorkDoneCallbackInfo callback{
-        .nextInChain = nullptr,
-        .mode = WGPUCallbackMode_WaitAnyOnly,
-        .callback = [](WGPUQueueWorkDoneStatus done_status, WGPUStringView, void* userdata1, void*) {
-            *static_cast<WGPUQueueWorkDoneStatus*>(userdata1) = done_status;
-        },
-        .userdata1 = &status,
-        .userdata2 = nullptr};
-    gpu::wait_for(gpu.instance.get(), wgpuQueueOnSubmittedWorkDone(gpu.queue.get(), callback));
+    const WGPUQueueWorkDoneStatus status = wait_for_status<WGPUQueueWorkDoneCallbackInfo>(
+        gpu, WGPUQueueWorkDoneStatus_Error, [&](const WGPUQueueWorkDoneCallbackInfo& callback) {
+            return wgpuQueueOnSubmittedWorkDone(gpu.queue.get(), callback);
+        });
     check(status == WGPUQueueWorkDoneStatus_Success, "the submitted GPU work did not complete");
 }
 
