@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cctype>
 #include <utility>
 
@@ -17,13 +18,9 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
            });
 }
 
-// nullopt: not a level name; the inner nullopt is "off".
-std::optional<std::optional<Level>> parse_level(std::string_view text) {
+std::optional<LevelFilter> parse_level(std::string_view text) {
     for (std::size_t index = 0; index < level_names.size(); ++index) {
-        if (equals_ignoring_case(text, level_names[index])) {
-            if (index == 0) return std::optional<Level>{};
-            return std::optional<Level>{static_cast<Level>(index)};
-        }
+        if (equals_ignoring_case(text, level_names[index])) return static_cast<LevelFilter>(index);
     }
     return std::nullopt;
 }
@@ -61,8 +58,8 @@ bool LogFilter::allows(Level level, std::string_view target) const {
             decisive = &directive;
         }
     }
-    const std::optional<Level> max_level = decisive ? decisive->max_level : Level::Error;
-    return max_level && level <= *max_level;
+    const auto max_level = decisive ? decisive->max_level : LevelFilter::Error;
+    return static_cast<int>(level) <= static_cast<int>(max_level);
 }
 
 FilterParse parse_filter(std::string_view text) {
@@ -79,7 +76,7 @@ FilterParse parse_filter(std::string_view text) {
             if (const auto level = parse_level(directive)) {
                 filter.directives.push_back({"", *level});
             } else if (is_target(directive)) {
-                filter.directives.push_back({std::string(directive), Level::Trace});
+                filter.directives.push_back({std::string(directive), LevelFilter::Trace});
             } else {
                 return unreadable("\"" + std::string(directive) + "\" is neither a level nor a target");
             }

@@ -1,7 +1,6 @@
 #pragma once
 // Which records the logger writes, read from a filter text such as
 // "info", "zeltra_demo::demo=info" or "error,zeltra_demo=info".
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +9,15 @@ namespace zeltra::log {
 
 enum class Level { Error = 1, Warn, Info, Debug, Trace };
 
+// The most verbose level a directive lets through, or none at all.
+enum class LevelFilter { Off = 0, Error, Warn, Info, Debug, Trace };
+
 std::string_view level_name(Level level);
 
 struct LogFilter {
     struct Directive {
         std::string target;  // empty: every target
-        std::optional<Level> max_level;  // nullopt: off
+        LevelFilter max_level;
     };
     std::vector<Directive> directives;
 
