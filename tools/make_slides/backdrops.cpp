@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "base/fatal.hpp"
+#include "make_slides/motifs.hpp"
+#include "make_slides/palette.hpp"
 #include "make_slides/theme.hpp"
 
 namespace zeltra::slides {
@@ -24,9 +26,6 @@ struct MoodStyle {
     Colour top;
     Colour bottom;
     std::array<Glow, 3> glows;
-    // Centre of the faint rings, echoing the spinning discs.
-    float rings_x;
-    float rings_y;
 };
 
 MoodStyle style_of(Mood mood) {
@@ -36,26 +35,22 @@ MoodStyle style_of(Mood mood) {
             return {night, plum,
                     {{{1560, 980, 900, 520, coral, 0.30f},
                       {300, 80, 700, 380, indigo, 0.55f},
-                      {1700, 760, 260, 200, gold, 0.10f}}},
-                    1560, 980};
+                      {1700, 760, 260, 200, gold, 0.10f}}}};
         case Mood::Tide:
             return {night, from_hex(0x0b1f2c),
                     {{{260, 1000, 980, 560, teal, 0.22f},
                       {1750, 60, 760, 360, coral, 0.10f},
-                      {960, 1080, 1300, 300, indigo, 0.50f}}},
-                    260, 1000};
+                      {960, 1080, 1300, 300, indigo, 0.50f}}}};
         case Mood::Dusk:
             return {indigo, night,
                     {{{960, -80, 1100, 520, plum, 0.70f},
                       {1820, 1040, 760, 420, coral, 0.16f},
-                      {80, 900, 620, 420, teal, 0.08f}}},
-                    960, -80};
+                      {80, 900, 620, 420, teal, 0.08f}}}};
         case Mood::Grey:
             return {from_hex(0x1c1c1c), grey_ground,
                     {{{1700, 150, 900, 560, from_hex(0x808080), 0.16f},
                       {200, 1000, 800, 420, from_hex(0x606060), 0.10f},
-                      {960, 540, 1200, 700, from_hex(0x303030), 0.10f}}},
-                    1700, 150};
+                      {960, 540, 1200, 700, from_hex(0x303030), 0.10f}}}};
     }
     fatal_stop("unknown mood");
 }
@@ -66,13 +61,6 @@ void add_glows(Canvas& canvas, const MoodStyle& style) {
         soft_ellipse(light, glow.x, glow.y, glow.radius_x, glow.radius_y);
         add_light(canvas, light, glow.colour, glow.strength);
     }
-}
-
-void add_rings(Canvas& canvas, const MoodStyle& style) {
-    Mask rings(canvas.width(), canvas.height());
-    for (int ring = 1; ring <= 9; ++ring)
-        stroke_circle(rings, style.rings_x, style.rings_y, 150.0f * static_cast<float>(ring), 1.5f);
-    paint(canvas, rings, theme::paper, 0.035f);
 }
 
 // A darker, flat panel where the scene's picture goes, with corner marks just outside it.
@@ -97,8 +85,8 @@ Rect effect_rect(EffectSide side) {
     fatal_stop("unknown effect side");
 }
 
-Canvas make_backdrop(Mood mood, EffectSide effect_side) {
-    const MoodStyle style = style_of(mood);
+Canvas make_backdrop(const SlideContent& slide) {
+    const MoodStyle style = style_of(slide.mood);
     Canvas canvas(theme::width, theme::height, theme::night);
     const auto height = static_cast<float>(theme::height);
     shade(canvas, [&](float, float y) {
@@ -106,8 +94,8 @@ Canvas make_backdrop(Mood mood, EffectSide effect_side) {
         return mix(style.top, style.bottom, h * h * (3.0f - 2.0f * h));
     });
     add_glows(canvas, style);
-    add_rings(canvas, style);
-    if (effect_side != EffectSide::None) add_stage(canvas, effect_rect(effect_side));
+    add_motif(canvas, slide.motif, slide.effect_side, palette_of(slide.mood).accent);
+    if (slide.effect_side != EffectSide::None) add_stage(canvas, effect_rect(slide.effect_side));
     vignette(canvas, 0.45f, 0.55f);
     return canvas;
 }

@@ -6,9 +6,9 @@
 
 namespace zeltra::slides {
 
-// An opaque ground for the mood; with an effect side it also frames the place where the
-// scene's picture will sit and keeps that side dark and quiet.
-Canvas make_backdrop(Mood mood, EffectSide effect_side);
+// An opaque ground in the slide's mood with its motif; with an effect side it also frames the
+// place where the scene's picture will sit and keeps that side dark and quiet.
+Canvas make_backdrop(const SlideContent& slide);
 
 // The rectangle the running scene covers on this side (none for EffectSide::None).
 Rect effect_rect(EffectSide side);

@@ -60,6 +60,42 @@ void soft_ellipse(Mask& mask, float centre_x, float centre_y, float radius_x, fl
     }
 }
 
+void stroke_segment(Mask& mask, float x0, float y0, float x1, float y1, float stroke) {
+    const float reach = stroke;
+    const Span columns = pixels_of(std::min(x0, x1) - reach, std::max(x0, x1) + reach, mask.width());
+    const Span rows = pixels_of(std::min(y0, y1) - reach, std::max(y0, y1) + reach, mask.height());
+    const float dx = x1 - x0;
+    const float dy = y1 - y0;
+    const float length_squared = std::max(dx * dx + dy * dy, 1e-6f);
+    for (int y = rows.first; y < rows.last; ++y) {
+        for (int x = columns.first; x < columns.last; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - x0;
+            const float py = static_cast<float>(y) + 0.5f - y0;
+            const float along = std::clamp((px * dx + py * dy) / length_squared, 0.0f, 1.0f);
+            const float distance = std::hypot(px - along * dx, py - along * dy);
+            mask.accumulate(x, y, std::clamp(stroke * 0.5f + 0.5f - distance, 0.0f, 1.0f));
+        }
+    }
+}
+
+void stroke_wave(Mask& mask, float baseline, float amplitude, float wavelength, float phase, float left,
+                 float right, float stroke) {
+    constexpr float two_pi = 6.2831853f;
+    const Span columns = pixels_of(left, right, mask.width());
+    const Span rows = pixels_of(baseline - amplitude - stroke, baseline + amplitude + stroke, mask.height());
+    for (int x = columns.first; x < columns.last; ++x) {
+        const float angle = two_pi * (static_cast<float>(x) + 0.5f) / wavelength + phase;
+        const float curve = baseline + amplitude * std::sin(angle);
+        // Vertical distance over the slope's stretch approximates the distance to the curve.
+        const float slope = amplitude * two_pi / wavelength * std::cos(angle);
+        const float stretch = std::sqrt(1.0f + slope * slope);
+        for (int y = rows.first; y < rows.last; ++y) {
+            const float distance = std::abs(static_cast<float>(y) + 0.5f - curve) / stretch;
+            mask.accumulate(x, y, std::clamp(stroke * 0.5f + 0.5f - distance, 0.0f, 1.0f));
+        }
+    }
+}
+
 void corner_brackets(Mask& mask, Rect rect, float arm, float stroke) {
     for (const float x : {rect.left, rect.right - arm}) {
         fill_rect(mask, {x, rect.top, x + arm, rect.top + stroke});

@@ -24,6 +24,20 @@ enum class EffectSide { None, Left, Right };
 // The background's light: where the glows sit and which accent they carry.
 enum class Mood { Ember, Tide, Dusk, Grey };
 
+// A graphic theme drawn into the background, tying a slide to its scene or its words.
+enum class Motif {
+    None,
+    Disc,         // a large grooved disc in a corner
+    Streaks,      // diagonal bolts of light
+    Waves,        // a swell of thin lines along the bottom
+    Equaliser,    // level bars along the bottom
+    Spotlight,    // one cone of light from above
+    PixelGrid,    // a fine grid fading out
+    Smoke,        // drifting fog
+    Beam,         // one beam rising from a bottom corner
+    ColourBeams,  // four coloured beams from the bottom corners
+};
+
 struct CreditRow {
     std::u32string_view role;
     std::u32string_view name;
@@ -35,6 +49,7 @@ struct SlideContent {
     Layout layout;
     EffectSide effect_side;
     Mood mood;
+    Motif motif;
     std::u32string_view label;
     std::vector<std::u32string_view> headline;
     std::vector<std::u32string_view> body;

@@ -4,29 +4,13 @@
 
 #include "base/fatal.hpp"
 #include "make_slides/backdrops.hpp"
+#include "make_slides/palette.hpp"
 #include "make_slides/theme.hpp"
 #include "make_slides/typeset.hpp"
 
 namespace zeltra::slides {
 
 namespace {
-
-struct Palette {
-    Colour accent;
-    Colour headline;
-    Colour body;
-    Colour quiet;
-};
-
-Palette palette_of(Mood mood) {
-    switch (mood) {
-        case Mood::Ember: return {theme::coral, theme::paper, theme::paper, theme::muted};
-        case Mood::Tide: return {theme::teal, theme::paper, theme::paper, theme::muted};
-        case Mood::Dusk: return {theme::gold, theme::paper, theme::paper, theme::muted};
-        case Mood::Grey: return {from_hex(0xc4c4c4), from_hex(0xf2f2f2), from_hex(0xd6d6d6), theme::grey_muted};
-    }
-    fatal_stop("unknown mood");
-}
 
 // Draws lines of type onto the canvas, each checked against the slide's safe box.
 class Typesetter {
@@ -97,7 +81,7 @@ Canvas draw_title_mark(const SlideContent& slide, const Styles& styles) {
 
 // A vertical stack centred on the slide: label, big words, rule, then the lines below.
 Canvas draw_card(const SlideContent& slide, const Styles& styles) {
-    Canvas canvas = make_backdrop(slide.mood, slide.effect_side);
+    Canvas canvas = make_backdrop(slide);
     const Palette palette = palette_of(slide.mood);
     Typesetter type(canvas, theme::safe);
     const float hero_step = theme::hero_size * 1.05f;
@@ -131,7 +115,7 @@ Canvas draw_card(const SlideContent& slide, const Styles& styles) {
 
 // A left-aligned statement: label, two big lines, a rule and a footnote.
 Canvas draw_statement(const SlideContent& slide, const Styles& styles) {
-    Canvas canvas = make_backdrop(slide.mood, slide.effect_side);
+    Canvas canvas = make_backdrop(slide);
     const Palette palette = palette_of(slide.mood);
     Typesetter type(canvas, theme::safe);
     running_labels(type, styles, palette);
@@ -168,7 +152,7 @@ Column column_beside(EffectSide side) {
 }
 
 Canvas draw_scene_column(const SlideContent& slide, const Styles& styles) {
-    Canvas canvas = make_backdrop(slide.mood, slide.effect_side);
+    Canvas canvas = make_backdrop(slide);
     const Palette palette = palette_of(slide.mood);
     const Column column = column_beside(slide.effect_side);
     // Letters may overhang the column's edge optically, never into the half gutter by the picture.
@@ -201,9 +185,36 @@ Canvas draw_scene_column(const SlideContent& slide, const Styles& styles) {
     return canvas;
 }
 
+// Names the coming scene inside the frame where its picture will appear: once the scene
+// starts, its picture covers these words while the backdrop fades in beside it.
+Canvas draw_scene_intro(const SlideContent& slide, const Styles& styles) {
+    Canvas canvas = make_backdrop(slide);
+    const Palette palette = palette_of(slide.mood);
+    const Rect stage = effect_rect(slide.effect_side);
+    const float centre = (stage.left + stage.right) * 0.5f;
+    Typesetter type(canvas, stage);
+    const float body_step = theme::lead_size * 1.4f;
+    const float height = cap(styles.label) + 56.0f + cap(styles.hero) + 56.0f + 4.0f + 64.0f + cap(styles.lead) +
+                         body_step * static_cast<float>(slide.body.size() - 1);
+    float y = (stage.top + stage.bottom - height) * 0.5f + cap(styles.label);
+    type.line(styles.label, slide.label, Align::Centre, centre, y, palette.accent);
+    y += 56.0f + cap(styles.hero);
+    type.line(styles.hero, slide.headline.at(0), Align::Centre, centre, y, palette.headline);
+    y += 56.0f;
+    paint_rule(canvas, {centre - 48.0f, y, centre + 48.0f, y + 4.0f}, palette.accent);
+    y += 4.0f + 64.0f + cap(styles.lead);
+    for (const auto line : slide.body) {
+        type.line(styles.lead, line, Align::Centre, centre, y, palette.body);
+        y += body_step;
+    }
+    Typesetter top(canvas, theme::safe);
+    running_labels(top, styles, palette);
+    return canvas;
+}
+
 // Roles right-aligned against names left-aligned, about a centre gutter.
 Canvas draw_credits(const SlideContent& slide, const Styles& styles) {
-    Canvas canvas = make_backdrop(slide.mood, slide.effect_side);
+    Canvas canvas = make_backdrop(slide);
     const Palette palette = palette_of(slide.mood);
     Typesetter type(canvas, theme::safe);
     running_labels(type, styles, palette);
@@ -230,7 +241,7 @@ Canvas draw_slide(const SlideContent& slide, FontSet& fonts) {
         case Layout::TitleMark: return draw_title_mark(slide, styles);
         case Layout::Card: return draw_card(slide, styles);
         case Layout::Statement: return draw_statement(slide, styles);
-        case Layout::SceneIntro:
+        case Layout::SceneIntro: return draw_scene_intro(slide, styles);
         case Layout::Backdrop:
         case Layout::Greetings: return draw_scene_column(slide, styles);
         case Layout::Credits: return draw_credits(slide, styles);
