@@ -17,8 +17,8 @@ const EmbeddedEntry* find_in_entries(EmbeddedDir entries, std::string_view path)
     return nullptr;
 }
 
-const EmbeddedEntry* find_of_kind(std::string_view path, EntryKind kind) {
-    const auto* entry = find_entry(path);
+const EmbeddedEntry* find_of_kind(EmbeddedDir tree, std::string_view path, EntryKind kind) {
+    const auto* entry = find_in_entries(tree, path);
     return entry && entry->kind == kind ? entry : nullptr;
 }
 
@@ -30,12 +30,14 @@ const EmbeddedEntry* find_entry_in_dir(const EmbeddedEntry& directory, std::stri
     return find_in_entries(directory.entries, path);
 }
 
-const EmbeddedEntry* find_file(std::string_view path) { return find_of_kind(path, EntryKind::File); }
+const EmbeddedEntry* find_file(std::string_view path) { return find_of_kind(embedded_dir(), path, EntryKind::File); }
 
-const EmbeddedEntry* find_dir(std::string_view path) { return find_of_kind(path, EntryKind::Directory); }
+const EmbeddedEntry* find_dir(std::string_view path) { return find_of_kind(embedded_dir(), path, EntryKind::Directory); }
 
-Result<std::string> read_embedded_text(std::string_view path) {
-    const auto* file = find_file(path);
+Result<std::string> read_embedded_text(std::string_view path) { return read_embedded_text(embedded_dir(), path); }
+
+Result<std::string> read_embedded_text(EmbeddedDir tree, std::string_view path) {
+    const auto* file = find_of_kind(tree, path, EntryKind::File);
     if (!file) return MessageError{"no such file"};
     if (!is_valid_utf8(file->contents)) return MessageError{"file is not utf-8"};
     return std::string(reinterpret_cast<const char*>(file->contents.data()), file->contents.size());

@@ -22,5 +22,7 @@ const EmbeddedEntry* find_dir(std::string_view path);
 
 // A copy of the file's contents; errors "no such file" and "file is not utf-8".
 Result<std::string> read_embedded_text(std::string_view path);
+// The same in another embedded tree (a test's, say).
+Result<std::string> read_embedded_text(EmbeddedDir tree, std::string_view path);
 
 }  // namespace zeltra

@@ -23,6 +23,7 @@ public:
     const std::string& error() const { return std::get<MessageError>(state_).message; }
 
     T& value() & { return std::get<T>(state_); }
+    const T& value() const& { return std::get<T>(state_); }
     T&& value() && { return std::get<T>(std::move(state_)); }
 
     // The value, or a fatal stop with the error's message at the caller's position.
