@@ -1,0 +1,56 @@
+// The output callback against a second player of the same module, read sample by sample.
+#include "audio/audio_callback.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "audio/xm_fixture.hpp"
+
+namespace zeltra {
+namespace {
+
+// The frame a stream of `channels` channels should carry for one stereo frame of the player.
+std::vector<float> expected_frame(float left, float right, std::uint16_t channels) {
+    if (channels == 1) return {(left + right) / 2.0f};
+    std::vector<float> frame(channels, 0.0f);
+    frame[0] = left;
+    frame[1] = right;
+    return frame;
+}
+
+class OutputCallback : public ::testing::TestWithParam<std::uint16_t> {};
+
+// Buffers of 0, 1, 256 and 1,000 frames in a row: each continues where the last one ended.
+TEST_P(OutputCallback, FillsEveryFrameFromThePlayerInOrder) {
+    const std::uint16_t channels = GetParam();
+    const SharedPlayer player(test::make_player(test::stereo_module(), 48000.0f));
+    XmPlayer reference = test::make_player(test::stereo_module(), 48000.0f);
+    bool sides_differ = false;
+    for (const std::size_t frames : {0u, 1u, 256u, 1000u}) {
+        std::vector<float> slots(frames * channels, -9.0f);
+        audio_data_callback(player, channels, slots);
+        std::vector<float> expected;
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            const float left = *reference.next_sample();
+            const float right = *reference.next_sample();
+            sides_differ = sides_differ || left != right;
+            const std::vector<float> slots_of_frame = expected_frame(left, right, channels);
+            expected.insert(expected.end(), slots_of_frame.begin(), slots_of_frame.end());
+        }
+        ASSERT_EQ(slots, expected) << frames << " frames";
+        EXPECT_EQ(player.position(), reference.position());
+    }
+    EXPECT_TRUE(sides_differ) << "the fixture should tell left from right";
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, OutputCallback, ::testing::Values(1, 2, 6));
+
+TEST(OutputCallback, AnEmptyBufferRendersNothing) {
+    const SharedPlayer player(test::make_player(test::stereo_module(), 48000.0f));
+    audio_data_callback(player, 2, {});
+    EXPECT_EQ(player.position(), (TrackerPosition{0, 0}));
+}
+
+}  // namespace
+}  // namespace zeltra
