@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
 
 #include <array>
 #include <cmath>
@@ -12,20 +13,23 @@ namespace {
 
 // Eight directions, evenly spread, so no axis is preferred.
 constexpr std::array<glm::vec2, 8> gradients = {
-    glm::vec2{1.0f, 0.0f},         glm::vec2{0.7071068f, 0.7071068f},   glm::vec2{0.0f, 1.0f},
-    glm::vec2{-0.7071068f, 0.7071068f}, glm::vec2{-1.0f, 0.0f},    glm::vec2{-0.7071068f, -0.7071068f},
-    glm::vec2{0.0f, -1.0f},        glm::vec2{0.7071068f, -0.7071068f}};
+    glm::vec2{1.0f, 0.0f},          glm::vec2{0.7071068f, 0.7071068f},   glm::vec2{0.0f, 1.0f},
+    glm::vec2{-0.7071068f, 0.7071068f}, glm::vec2{-1.0f, 0.0f},     glm::vec2{-0.7071068f, -0.7071068f},
+    glm::vec2{0.0f, -1.0f},         glm::vec2{0.7071068f, -0.7071068f}};
 
-std::uint32_t hash_cell(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    return hash32(static_cast<std::uint32_t>(x) ^ hash32(static_cast<std::uint32_t>(y) ^ hash32(seed)));
-}
+// Corner ramps reach about 0.7 inside a cell; this spreads the noise over about [-1, 1].
+constexpr float noise_scale = 1.4f;
+// Mean square slope (both components together) of the scaled noise, measured over many cells.
+constexpr float noise_slope_variance = 1.5f;
 
-float corner_ramp(std::int32_t x, std::int32_t y, std::uint32_t seed, glm::vec2 offset) {
-    return glm::dot(gradients[hash_cell(x, y, seed) & 7u], offset);
+glm::vec2 corner_gradient(std::int32_t x, std::int32_t y, std::uint32_t seed) {
+    const std::uint32_t cell = hash32(static_cast<std::uint32_t>(x) ^ hash32(static_cast<std::uint32_t>(y) ^ hash32(seed)));
+    return gradients[cell & 7u];
 }
 
 // 6t^5 - 15t^4 + 10t^3: flat first and second derivatives at the cell edges.
 float quintic(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float quintic_slope(float t) { return 30.0f * t * t * (t * (t - 2.0f) + 1.0f); }
 
 }  // namespace
 
@@ -39,41 +43,62 @@ std::uint32_t hash32(std::uint32_t value) {
 }
 
 float hash_unit(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    return static_cast<float>(hash_cell(x, y, seed) >> 8) * (1.0f / 16777216.0f);
+    const std::uint32_t cell = hash32(static_cast<std::uint32_t>(x) ^ hash32(static_cast<std::uint32_t>(y) ^ hash32(seed)));
+    return static_cast<float>(cell >> 8) * (1.0f / 16777216.0f);
 }
 
-float gradient_noise(glm::vec2 position, std::uint32_t seed) {
+NoiseSample gradient_noise(glm::vec2 position, std::uint32_t seed) {
     const glm::vec2 cell = glm::floor(position);
     const glm::vec2 f = position - cell;
     const auto x = static_cast<std::int32_t>(cell.x);
     const auto y = static_cast<std::int32_t>(cell.y);
-    const float n00 = corner_ramp(x, y, seed, f);
-    const float n10 = corner_ramp(x + 1, y, seed, f - glm::vec2(1.0f, 0.0f));
-    const float n01 = corner_ramp(x, y + 1, seed, f - glm::vec2(0.0f, 1.0f));
-    const float n11 = corner_ramp(x + 1, y + 1, seed, f - glm::vec2(1.0f, 1.0f));
+    const glm::vec2 g00 = corner_gradient(x, y, seed);
+    const glm::vec2 g10 = corner_gradient(x + 1, y, seed);
+    const glm::vec2 g01 = corner_gradient(x, y + 1, seed);
+    const glm::vec2 g11 = corner_gradient(x + 1, y + 1, seed);
+    const float n00 = glm::dot(g00, f);
+    const float n10 = glm::dot(g10, f - glm::vec2(1.0f, 0.0f));
+    const float n01 = glm::dot(g01, f - glm::vec2(0.0f, 1.0f));
+    const float n11 = glm::dot(g11, f - glm::vec2(1.0f, 1.0f));
     const float u = quintic(f.x);
     const float v = quintic(f.y);
-    // Corner ramps reach about 0.7 in the cell; scale so the noise spans about [-1, 1].
-    return 1.4f * glm::mix(glm::mix(n00, n10, u), glm::mix(n01, n11, u), v);
+    const float twist = n00 - n10 - n01 + n11;
+    const float value = n00 + u * (n10 - n00) + v * (n01 - n00) + u * v * twist;
+    const glm::vec2 gradient = g00 + u * (g10 - g00) + v * (g01 - g00) + u * v * (g00 - g10 - g01 + g11) +
+                               glm::vec2(quintic_slope(f.x) * (n10 - n00 + v * twist),
+                                         quintic_slope(f.y) * (n01 - n00 + u * twist));
+    return {noise_scale * value, noise_scale * gradient, 0.0f};
 }
 
-float fractal_noise(glm::vec2 position, std::uint32_t seed, int octaves, float gain, float footprint) {
-    float sum = 0.0f;
+NoiseSample fractal_noise(glm::vec2 position, std::uint32_t seed, int octaves, float gain, float footprint) {
+    // Each octave is turned a little so the lattices of the octaves do not line up;
+    // `to_octave` maps the caller's position into the current octave's.
+    const glm::mat2 turn_and_double = 2.0f * glm::mat2(0.8f, -0.6f, 0.6f, 0.8f);
+    glm::mat2 to_octave(1.0f);
+    glm::vec2 octave_position = position;
+    NoiseSample sum{0.0f, glm::vec2(0.0f), 0.0f};
     float amplitude = 1.0f;
     float total_amplitude = 0.0f;
     float frequency = 1.0f;
-    // Each octave is turned a little so the lattices of the octaves do not line up.
-    const glm::vec2 turn_x(0.8f, 0.6f);
-    const glm::vec2 turn_y(-0.6f, 0.8f);
     for (int octave = 0; octave < octaves; ++octave) {
         const float resolved = 1.0f - glm::smoothstep(0.25f, 0.5f, frequency * footprint);
-        if (resolved > 0.0f) sum += resolved * amplitude * gradient_noise(position, seed + static_cast<std::uint32_t>(octave));
+        if (resolved > 0.0f) {
+            const NoiseSample n = gradient_noise(octave_position, seed + static_cast<std::uint32_t>(octave));
+            sum.value += resolved * amplitude * n.value;
+            sum.gradient += resolved * amplitude * (glm::transpose(to_octave) * n.gradient);
+        }
+        const float slope_scale = amplitude * frequency;
+        sum.unresolved_slope_variance += (1.0f - resolved * resolved) * slope_scale * slope_scale * noise_slope_variance;
         total_amplitude += amplitude;
         amplitude *= gain;
         frequency *= 2.0f;
-        position = glm::vec2(glm::dot(position, turn_x), glm::dot(position, turn_y)) * 2.0f + glm::vec2(17.3f, -9.1f);
+        to_octave = turn_and_double * to_octave;
+        octave_position = turn_and_double * octave_position + glm::vec2(17.3f, -9.1f);
     }
-    return sum / total_amplitude;
+    sum.value /= total_amplitude;
+    sum.gradient /= total_amplitude;
+    sum.unresolved_slope_variance /= total_amplitude * total_amplitude;
+    return sum;
 }
 
 }  // namespace zeltra::scenery

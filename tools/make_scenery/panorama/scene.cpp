@@ -27,7 +27,7 @@ PanoramaScene open_ocean_scene() {
         .cloud_seed = 0x5c3a1d27u,
         .eye_height = 8.0f,
         .deep_water_colour = {0.004f, 0.030f, 0.055f},
-        .haze_distance = 12000.0f,
+        .haze_distance = 40000.0f,
         .wind_angle = 0.6f,
         .wave_seed = 0x9e3779b9u,
     };

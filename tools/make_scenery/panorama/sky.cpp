@@ -39,7 +39,7 @@ CloudSample cloud_layer(const PanoramaScene& scene, glm::vec3 direction, float a
     const glm::vec2 place = glm::vec2(direction.x, direction.z) * (distance / scene.cloud_feature_size);
     // Along the line of sight a sample stretches by 1 / sin(elevation).
     const float footprint = distance * angular_footprint / direction.y / scene.cloud_feature_size;
-    const float density = 0.5f + 0.5f * fractal_noise(place, scene.cloud_seed, 8, 0.5f, footprint);
+    const float density = 0.5f + 0.5f * fractal_noise(place, scene.cloud_seed, 8, 0.5f, footprint).value;
     const float threshold = 1.0f - scene.cloud_coverage;
     const float opacity = glm::smoothstep(threshold - 0.05f, threshold + 0.25f, density);
     if (opacity <= 0.0f) return {glm::vec3(0.0f), 0.0f};
@@ -47,7 +47,7 @@ CloudSample cloud_layer(const PanoramaScene& scene, glm::vec3 direction, float a
     // Cloud lying between this point and the sun shades it.
     const glm::vec2 towards_sun = horizontal(scene.sun_direction) * 0.12f;
     const float sunward_density =
-        0.5f + 0.5f * fractal_noise(place + towards_sun, scene.cloud_seed, 6, 0.5f, footprint);
+        0.5f + 0.5f * fractal_noise(place + towards_sun, scene.cloud_seed, 6, 0.5f, footprint).value;
     const float shade = glm::smoothstep(threshold, threshold + 0.35f, sunward_density);
     const glm::vec3 lit = sunlight_tint(scene) * 1.25f;
     const glm::vec3 shadowed = glm::vec3(0.46f, 0.52f, 0.62f);
@@ -57,7 +57,7 @@ CloudSample cloud_layer(const PanoramaScene& scene, glm::vec3 direction, float a
     const float forward = std::exp(-angle_to_sun(scene, direction) / 0.2f) * (1.0f - opacity);
     colour += sunlight_tint(scene) * (2.5f * forward);
 
-    const float haze = std::exp(-distance / (4.0f * scene.haze_distance));
+    const float haze = std::exp(-distance / scene.haze_distance);
     return {colour, opacity * haze};
 }
 
