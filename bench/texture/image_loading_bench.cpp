@@ -1,0 +1,60 @@
+// Start-up's image work: all 25 embedded pictures (24 slides and the ocean panorama), decoded
+// only (the floor set by the decoders), and decoded plus uploaded as textures.
+// Run with VK_ICD_FILENAMES pointing at a Vulkan driver (SwiftShader on machines without a GPU).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "resources/embedded_dir.hpp"
+#include "support/gpu_context.hpp"
+#include "support/readback.hpp"
+#include "texture/image_decoding.hpp"
+#include "texture/image_texture.hpp"
+
+namespace zeltra {
+namespace {
+
+std::vector<const EmbeddedEntry*> embedded_images() {
+    std::vector<const EmbeddedEntry*> images;
+    for (const auto& slide : find_dir("slides")->entries) images.push_back(&slide);
+    images.push_back(find_file("environment.jpg"));
+    return images;
+}
+
+std::int64_t decoded_bytes(const std::vector<const EmbeddedEntry*>& images) {
+    std::int64_t bytes = 0;
+    for (const auto* image : images) {
+        const auto decoded = decode_image(image->contents);
+        bytes += static_cast<std::int64_t>(decoded.value().rgba.size());
+    }
+    return bytes;
+}
+
+void decode_all_images(benchmark::State& state) {
+    const auto images = embedded_images();
+    std::int64_t bytes = 0;
+    for (auto _ : state) bytes += decoded_bytes(images);
+    state.SetBytesProcessed(bytes);
+    state.counters["images"] = static_cast<double>(images.size());
+}
+BENCHMARK(decode_all_images)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void decode_and_upload_all_images(benchmark::State& state) {
+    const auto images = embedded_images();
+    const auto& gpu = test::gpu_context();
+    for (auto _ : state) {
+        std::vector<TextureBundle> textures;
+        for (const auto* image : images) {
+            textures.push_back(texture_from_image_bytes(gpu.device.get(), gpu.queue.get(), image->contents, image->path,
+                                                        WGPUTextureFormat_BGRA8UnormSrgb, WGPUAddressMode_ClampToEdge,
+                                                        WGPUAddressMode_ClampToEdge)
+                                   .value_or_stop());
+        }
+        // The uploads count only once the queue has carried them out.
+        test::submit_and_wait(gpu, gpu::CommandEncoder(wgpuDeviceCreateCommandEncoder(gpu.device.get(), nullptr)));
+    }
+}
+BENCHMARK(decode_and_upload_all_images)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace zeltra
