@@ -40,18 +40,21 @@ CloudSample cloud_layer(const PanoramaScene& scene, glm::vec3 direction, float a
     // Along the line of sight a sample stretches by 1 / sin(elevation).
     const float footprint = distance * angular_footprint / direction.y / scene.cloud_feature_size;
     const float density = 0.5f + 0.5f * fractal_noise(place, scene.cloud_seed, 8, 0.5f, footprint).value;
-    const float threshold = 1.0f - scene.cloud_coverage;
-    const float opacity = glm::smoothstep(threshold - 0.05f, threshold + 0.25f, density);
+    const float excess = density - (1.0f - scene.cloud_coverage);
+    const float opacity = glm::smoothstep(-0.02f, 0.08f, excess);
     if (opacity <= 0.0f) return {glm::vec3(0.0f), 0.0f};
 
-    // Cloud lying between this point and the sun shades it.
+    // Cloud lying between this point and the sun shades it; thick cloud overhead shows its
+    // grey base, while near the horizon the sunlit sides face the eye.
     const glm::vec2 towards_sun = horizontal(scene.sun_direction) * 0.12f;
     const float sunward_density =
         0.5f + 0.5f * fractal_noise(place + towards_sun, scene.cloud_seed, 6, 0.5f, footprint).value;
-    const float shade = glm::smoothstep(threshold, threshold + 0.35f, sunward_density);
+    const float sunward_excess = sunward_density - (1.0f - scene.cloud_coverage);
+    const float shade = glm::smoothstep(0.0f, 0.25f, sunward_excess);
+    const float base = glm::smoothstep(0.0f, 0.2f, excess) * std::clamp(direction.y * 2.5f, 0.0f, 1.0f);
     const glm::vec3 lit = sunlight_tint(scene) * 1.25f;
-    const glm::vec3 shadowed = glm::vec3(0.46f, 0.52f, 0.62f);
-    glm::vec3 colour = glm::mix(lit, shadowed, shade);
+    const glm::vec3 shadowed = glm::vec3(0.42f, 0.48f, 0.58f);
+    glm::vec3 colour = glm::mix(lit, shadowed, std::max(0.8f * shade, 0.65f * base));
 
     // Thin cloud near the sun glows with light scattered forwards.
     const float forward = std::exp(-angle_to_sun(scene, direction) / 0.2f) * (1.0f - opacity);
