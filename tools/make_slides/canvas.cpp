@@ -106,9 +106,11 @@ std::vector<std::uint8_t> to_bytes(const Canvas& canvas, int components) {
                 bytes.push_back(to_byte(luma(pixel)));
                 continue;
             }
-            bytes.push_back(to_byte(pixel.r));
-            bytes.push_back(to_byte(pixel.g));
-            bytes.push_back(to_byte(pixel.b));
+            // A fully transparent pixel keeps no colour: it shows nothing, and zeros compress.
+            const bool shown = components != 4 || to_byte(pixel.a) != 0;
+            bytes.push_back(shown ? to_byte(pixel.r) : 0);
+            bytes.push_back(shown ? to_byte(pixel.g) : 0);
+            bytes.push_back(shown ? to_byte(pixel.b) : 0);
             if (components == 4) bytes.push_back(to_byte(pixel.a));
         }
     }

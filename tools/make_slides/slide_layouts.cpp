@@ -1,5 +1,6 @@
 #include "make_slides/slide_layouts.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/fatal.hpp"
@@ -47,6 +48,13 @@ Styles styles_of(FontSet& fonts) {
             {&fonts.condensed_bold, theme::label_size, theme::label_tracking}};
 }
 
+// Capitals set large need air between them; mixed case keeps the font's own spacing.
+TextStyle for_text(TextStyle style, std::u32string_view text) {
+    const bool has_lower_case = std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= U'a' && c <= U'z'; });
+    if (!has_lower_case) style.tracking += theme::caps_tracking;
+    return style;
+}
+
 float cap(const TextStyle& style) { return style.font->cap_height() * style.size; }
 
 void paint_rule(Canvas& canvas, Rect rule, Colour colour) {
@@ -62,20 +70,30 @@ void running_labels(Typesetter& type, const Styles& styles, const Palette& palet
               theme::running_label_baseline, palette.quiet);
 }
 
-// The title alone, lit from behind, on transparency: the final pass fades it in by lowering
-// colour and alpha alike, so the faint haze (low alpha) only appears towards the end.
+// The title alone, lit from behind, on transparency. The final pass fades it in by lowering
+// colour and alpha alike (in linear light), so the glow's lower alpha makes it bloom out from
+// the letters over the seconds; its colours are light enough to keep their warmth while dimmed.
 Canvas draw_title_mark(const SlideContent& slide, const Styles& styles) {
     Canvas canvas(theme::width, theme::height, {0.0f, 0.0f, 0.0f, 0.0f});
     Mask haze(canvas.width(), canvas.height());
-    soft_ellipse(haze, 960.0f, 560.0f, 1100.0f, 380.0f);
-    paint(canvas, haze, theme::plum, 0.45f);
+    soft_ellipse(haze, 960.0f, 540.0f, 1000.0f, 300.0f);
+    paint(canvas, haze, from_hex(0xff9872), 0.32f);
 
     Mask letters(canvas.width(), canvas.height());
     const float baseline = 540.0f + cap(styles.display) * 0.5f;
     place_line(letters, styles.display, slide.headline.at(0), Align::Centre, 960.0f, baseline, theme::safe);
-    paint(canvas, blurred(letters, 70), theme::coral, 0.55f);
-    paint(canvas, blurred(letters, 18), theme::coral, 0.65f);
+    paint(canvas, blurred(letters, 64), from_hex(0xffa47c), 0.75f);
+    paint(canvas, blurred(letters, 16), from_hex(0xffd2b0), 0.85f);
     paint(canvas, letters, theme::paper);
+    // Colour falls with alpha, so neither factor of the fade leaves a hard rim where the
+    // other reaches zero.
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            Colour& pixel = canvas.at(x, y);
+            const float dim = std::sqrt(pixel.a);
+            pixel = {pixel.r * dim, pixel.g * dim, pixel.b * dim, pixel.a};
+        }
+    }
     return canvas;
 }
 
@@ -98,7 +116,7 @@ Canvas draw_card(const SlideContent& slide, const Styles& styles) {
     }
     y += cap(styles.hero);
     for (const auto line : slide.headline) {
-        type.line(styles.hero, line, Align::Centre, 960.0f, y, palette.headline);
+        type.line(for_text(styles.hero, line), line, Align::Centre, 960.0f, y, palette.headline);
         y += hero_step;
     }
     y -= hero_step;
@@ -125,7 +143,7 @@ Canvas draw_statement(const SlideContent& slide, const Styles& styles) {
     type.line(styles.label, slide.label, Align::Left, left, y, palette.accent);
     y += 64.0f + cap(styles.title);
     for (const auto line : slide.headline) {
-        type.line(styles.title, line, Align::Left, left, y, palette.headline);
+        type.line(for_text(styles.title, line), line, Align::Left, left, y, palette.headline);
         y += title_step;
     }
     y += 8.0f - title_step + 56.0f;
@@ -166,7 +184,7 @@ Canvas draw_scene_column(const SlideContent& slide, const Styles& styles) {
     if (!slide.headline.empty()) {
         y += cap(styles.title);
         for (const auto line : slide.headline) {
-            type.line(styles.title, line, Align::Left, column.left, y, palette.headline);
+            type.line(for_text(styles.title, line), line, Align::Left, column.left, y, palette.headline);
             y += theme::title_size * 1.1f;
         }
         y += 48.0f - theme::title_size * 1.1f;
@@ -199,7 +217,7 @@ Canvas draw_scene_intro(const SlideContent& slide, const Styles& styles) {
     float y = (stage.top + stage.bottom - height) * 0.5f + cap(styles.label);
     type.line(styles.label, slide.label, Align::Centre, centre, y, palette.accent);
     y += 56.0f + cap(styles.hero);
-    type.line(styles.hero, slide.headline.at(0), Align::Centre, centre, y, palette.headline);
+    type.line(for_text(styles.hero, slide.headline.at(0)), slide.headline.at(0), Align::Centre, centre, y, palette.headline);
     y += 56.0f;
     paint_rule(canvas, {centre - 48.0f, y, centre + 48.0f, y + 4.0f}, palette.accent);
     y += 4.0f + 64.0f + cap(styles.lead);
@@ -221,7 +239,7 @@ Canvas draw_credits(const SlideContent& slide, const Styles& styles) {
     float y = 250.0f + cap(styles.label);
     type.line(styles.label, slide.label, Align::Centre, 960.0f, y, palette.accent);
     y += 56.0f + cap(styles.hero);
-    type.line(styles.hero, slide.headline.at(0), Align::Centre, 960.0f, y, palette.headline);
+    type.line(for_text(styles.hero, slide.headline.at(0)), slide.headline.at(0), Align::Centre, 960.0f, y, palette.headline);
     y += 64.0f;
     paint_rule(canvas, {960.0f - 48.0f, y, 960.0f + 48.0f, y + 4.0f}, palette.accent);
     y += 4.0f + 80.0f + cap(styles.body);

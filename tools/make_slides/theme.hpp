@@ -31,6 +31,8 @@ inline constexpr float lead_size = 58.0f;
 inline constexpr float body_size = 44.0f;
 inline constexpr float label_size = 28.0f;
 inline constexpr float label_tracking = 0.24f;
+// Extra letter spacing for headlines set in capitals only.
+inline constexpr float caps_tracking = 0.05f;
 
 // Grid: outer margins and the safe box that all type stays inside.
 inline constexpr float margin_x = 128.0f;
