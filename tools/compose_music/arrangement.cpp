@@ -16,6 +16,8 @@ const std::string_view hook_answer =
     "E5 . . G5 . . E5 . . . D5 . C5 . D5 . "
     "B4 . . . . . . . G4 . . . B4 . D5 . ";
 
+const std::string_view gallop = ".111.111.111.118";
+
 std::string transpose(std::string_view tokens, int semitones) {
     static constexpr const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     std::istringstream in{std::string(tokens)};
@@ -50,14 +52,15 @@ std::string bars_of(std::string_view tokens, int first, int count) {
 
 void drive_drums(PatternWriter& writer, int first_row, int end_row, int level) {
     drums(writer, Channel::kick, Voice::kick, "X...x...x...x...", level, first_row, end_row);
-    drums(writer, Channel::snare, Voice::clap, "....x.......x..o", level * 7 / 8, first_row, end_row);
-    drums(writer, Channel::hats, Voice::closed_hat, "-.x--.x--.x--.xo", level * 3 / 4, first_row, end_row);
+    drums(writer, Channel::snare, Voice::clap, "....X.......X..o", level, first_row, end_row);
+    drums(writer, Channel::hats, Voice::closed_hat, "o..-o..-o..-o..x", level, first_row, end_row);
+    drums(writer, Channel::hats, Voice::open_hat, "..x...x...x...x.", level, first_row, end_row);
 }
 
 void half_time_drums(PatternWriter& writer, int first_row, int end_row, int level) {
     drums(writer, Channel::kick, Voice::kick, "X.......x.......x.......x.....o.", level, first_row, end_row);
-    drums(writer, Channel::snare, Voice::snare, "........x...............x.......", level * 7 / 8, first_row, end_row);
-    drums(writer, Channel::hats, Voice::closed_hat, "--x.-.x.--x.-.x.", level * 3 / 4, first_row, end_row);
+    drums(writer, Channel::snare, Voice::snare, "........X...............X.......", level, first_row, end_row);
+    drums(writer, Channel::hats, Voice::closed_hat, "x.o.-.o.x.o.-.o.", level, first_row, end_row);
 }
 
 void snare_roll(PatternWriter& writer, int first_row, int end_row, int step, int from_volume, int to_volume) {
@@ -66,6 +69,10 @@ void snare_roll(PatternWriter& writer, int first_row, int end_row, int step, int
         const int volume = from_volume + (to_volume - from_volume) * (row - first_row) / span;
         writer.note(row, Channel::snare, note_number("C4"), Voice::snare, volume);
     }
+}
+
+void volume_slide(PatternWriter& writer, Channel channel, int first_row, int end_row, std::uint8_t parameter) {
+    for (int row = first_row; row < end_row; ++row) writer.effect(row, channel, Effect::volume_slide, parameter);
 }
 
 void crash(PatternWriter& writer, int row, int volume) {

@@ -12,6 +12,10 @@ namespace zeltra {
 extern const std::string_view hook_call;
 extern const std::string_view hook_answer;
 
+// The bass of the drive: three sixteenths after every kick, the last beat of the bar
+// jumping to the octave or the fifth.
+extern const std::string_view gallop;
+
 // The same melody tokens, every note moved by `semitones`.
 std::string transpose(std::string_view tokens, int semitones);
 // Bars [first, first + count) of a melody, sixteen tokens each.
@@ -23,6 +27,9 @@ void drive_drums(PatternWriter& writer, int first_row, int end_row, int level);
 void half_time_drums(PatternWriter& writer, int first_row, int end_row, int level);
 // Snare hits every `step` rows over [first_row, end_row), growing from one volume to another.
 void snare_roll(PatternWriter& writer, int first_row, int end_row, int step, int from_volume, int to_volume);
+
+// Volume slide on every row of [first_row, end_row): 0xX0 up, 0x0Y down, per tick.
+void volume_slide(PatternWriter& writer, Channel channel, int first_row, int end_row, std::uint8_t parameter);
 
 void crash(PatternWriter& writer, int row, int volume = 64);
 // The riser is three seconds long at C4; higher notes make it shorter.

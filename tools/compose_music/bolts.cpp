@@ -35,10 +35,10 @@ PatternWriter bolts(std::string_view chord_names, std::string_view riff, int zap
     PatternWriter writer;
     const Progression chords = progression(chord_names);
     drive_drums(writer, 0, 64, 62);
-    pads(writer, chords, 32);
+    pads(writer, chords, 46);
     bass(writer, chords, ".118.118.118.158", 46);
     melody(writer, Channel::lead, Voice::lead, riff, 0, 40);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "1.5.", "A3", 20);
+    arpeggio(writer, Channel::arp, Voice::pluck, chords, "1.5.", "A3", 26);
     zaps(writer, 0, zap_end);
     return writer;
 }

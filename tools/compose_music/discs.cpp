@@ -6,11 +6,9 @@
 namespace zeltra {
 namespace {
 
-const std::string_view gallop = ".111.111.118.115";
-
 void drop_bed(PatternWriter& writer, const Progression& chords) {
     drive_drums(writer, 0, 64, 60);
-    pads(writer, chords, 34);
+    pads(writer, chords, 50);
     bass(writer, chords, gallop, 46);
 }
 
@@ -23,7 +21,7 @@ xm::Pattern drop_call() {
     crash(writer, 0);
     crash(writer, 48, 48);
     melody(writer, Channel::lead, Voice::lead, hook_call, 0, 44);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 22);
+    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 28);
     return writer.take();
 }
 
@@ -33,7 +31,7 @@ xm::Pattern drop_answer() {
     drop_bed(writer, chords);
     crash(writer, 16, 52);
     melody(writer, Channel::lead, Voice::lead, hook_answer, 0, 44);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 22);
+    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 28);
     return writer.take();
 }
 
@@ -44,9 +42,10 @@ xm::Pattern disc_arpeggio() {
     drive_drums(writer, 0, 48, 60);
     drums(writer, Channel::kick, Voice::kick, "x...", 60, 48, 64);
     snare_roll(writer, 48, 64, 1, 20, 56);
-    pads(writer, chords, 36);
+    pads(writer, chords, 52);
     bass(writer, chords, gallop, 46);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "1358T853", "A3", 30);
+    arpeggio(writer, Channel::arp, Voice::pluck, chords, "1358T853", "A3", 36);
+    writer.key_off(0, Channel::lead);
     melody(writer, Channel::lead, Voice::bell, "A5 . . . . . . . . . . . G5 . . . ", 32, 34);
     riser(writer, 40, "G4", 52);
     return writer.take();

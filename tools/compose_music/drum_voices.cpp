@@ -14,10 +14,10 @@ using synth::Signal;
 
 double time_of(std::size_t frame) { return static_cast<double>(frame) / synth::sample_rate; }
 
-xm::Instrument one_shot(const char* name, const Signal& signal, std::uint8_t volume, std::uint8_t panning) {
+xm::Instrument one_shot(const char* name, const Signal& signal, std::uint8_t panning) {
     xm::Instrument instrument;
     instrument.name = name;
-    instrument.sample = make_sample(name, signal, {.volume = volume, .panning = panning});
+    instrument.sample = make_sample(name, signal, {.panning = panning});
     return instrument;
 }
 
@@ -59,7 +59,7 @@ xm::Instrument make_kick() {
         const double click = 0.25 * noise.next() * exponential_decay(t, 0.002);
         signal[i] = std::tanh(1.6 * (body + click));
     }
-    return one_shot("kick", signal, 64, 128);
+    return one_shot("kick", signal, 128);
 }
 
 xm::Instrument make_snare() {
@@ -78,7 +78,7 @@ xm::Instrument make_snare() {
         const double snap = (rattle.band + 0.5 * rattle.high) * exponential_decay(t, 0.13);
         signal[i] = std::tanh(1.3 * (tone + 0.9 * snap)) * std::min(1.0, t / 0.0008);
     }
-    return one_shot("snare", signal, 60, 128);
+    return one_shot("snare", signal, 128);
 }
 
 xm::Instrument make_clap() {
@@ -95,14 +95,14 @@ xm::Instrument make_clap() {
         }
         signal[i] = filter.step(noise.next()).band * envelope;
     }
-    return one_shot("clap", signal, 56, 128);
+    return one_shot("clap", signal, 128);
 }
 
 xm::Instrument make_hat(bool open) {
     const Signal signal = open ? cymbal(0.7, 0.22, 7000, 4) : cymbal(0.12, 0.03, 8000, 5);
-    return one_shot(open ? "open hat" : "closed hat", signal, open ? 40 : 44, open ? 150 : 160);
+    return one_shot(open ? "open hat" : "closed hat", signal, open ? 150 : 160);
 }
 
-xm::Instrument make_crash() { return one_shot("crash", cymbal(2.4, 0.7, 3500, 6), 44, 112); }
+xm::Instrument make_crash() { return one_shot("crash", cymbal(2.4, 0.7, 3500, 6), 112); }
 
 }  // namespace zeltra

@@ -25,7 +25,7 @@ xm::Instrument make_riser() {
     }
     xm::Instrument instrument;
     instrument.name = "riser";
-    instrument.sample = make_sample("riser", signal, {.volume = 40});
+    instrument.sample = make_sample("riser", signal, {});
     return instrument;
 }
 
@@ -41,7 +41,7 @@ xm::Instrument make_zap() {
     }
     xm::Instrument instrument;
     instrument.name = "zap";
-    instrument.sample = make_sample("zap", signal, {.volume = 36, .panning = 176});
+    instrument.sample = make_sample("zap", signal, {.panning = 176});
     return instrument;
 }
 

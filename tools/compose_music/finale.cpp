@@ -11,7 +11,7 @@ xm::Pattern ending_theme() {
     half_time_drums(writer, 0, 64, 60);
     crash(writer, 0);
     crash(writer, 8, 44);
-    pads(writer, chords, 44);
+    pads(writer, chords, 62);
     bass(writer, chords, "1.......5.......8.......5.......", 46);
     melody(writer, Channel::lead, Voice::lead,
            "A4 . . . . . C5 . . . . . E5 . . . . . . . D5 . . . C5 . . . B4 . . . "
@@ -27,7 +27,7 @@ xm::Pattern ending_cadence() {
     half_time_drums(writer, 0, 48, 60);
     drums(writer, Channel::kick, Voice::kick, "x.......", 60, 48, 56);
     snare_roll(writer, 52, 61, 1, 24, 60);
-    pads(writer, chords, 44);
+    pads(writer, chords, 62);
     bass(writer, progression("C G F", 16), "1.......5.......", 46);
     melody(writer, Channel::bass, Voice::bass, "E1 . . . . . . . . . . . . E2 . . ", 48, 50);
     melody(writer, Channel::lead, Voice::lead,
@@ -48,7 +48,7 @@ xm::Pattern outro_loop() {
     // Eight seconds that end where they begin: the loop has no seam.
     PatternWriter writer;
     const Progression chords = progression("Am F C G");
-    pads(writer, chords, 36);
+    pads(writer, chords, 52);
     bass(writer, chords, "1...............", 32);
     drums(writer, Channel::kick, Voice::kick, "o...", 40);
     arpeggio(writer, Channel::arp, Voice::bell, chords, "1...5...8...5...", "F4", 24);

@@ -7,13 +7,11 @@ namespace zeltra {
 
 xm::Pattern intro_dawn() {
     PatternWriter writer;
-    // The pads swell in chord by chord while the title appears.
-    const int swell[] = {22, 28, 34, 40};
+    // The first chord fades in from almost nothing while the title appears.
     const Progression chords = progression("Am F C G");
-    for (std::size_t index = 0; index < chords.chords.size(); ++index) {
-        Progression single{{chords.chords[index]}, 16, chords.start_of(index)};
-        pads(writer, single, swell[index]);
-    }
+    pads(writer, progression("Am", 16), 4);
+    volume_slide(writer, Channel::pad, 0, 12, 0x10);
+    pads(writer, progression("F C G", 16, 16), 58);
     arpeggio(writer, Channel::arp, Voice::bell, chords, "1...5...8...5...", "F4", 26);
     return writer.take();
 }
@@ -21,7 +19,7 @@ xm::Pattern intro_dawn() {
 xm::Pattern intro_pulse() {
     PatternWriter writer;
     const Progression chords = progression("Am F C G");
-    pads(writer, chords, 40);
+    pads(writer, chords, 58);
     bass(writer, chords, "1.......5.......", 36);
     drums(writer, Channel::kick, Voice::kick, "x...", 40);
     arpeggio(writer, Channel::arp, Voice::bell, chords, "1.5.8.5.T.5.8.5.", "F4", 24);
@@ -31,7 +29,7 @@ xm::Pattern intro_pulse() {
 xm::Pattern intro_melody() {
     PatternWriter writer;
     const Progression chords = progression("Am F Dm E");
-    pads(writer, chords, 40);
+    pads(writer, chords, 58);
     bass(writer, chords, "1.......1...5...", 40);
     drums(writer, Channel::kick, Voice::kick, "x...", 44);
     drums(writer, Channel::hats, Voice::closed_hat, "..o.", 36);
@@ -43,7 +41,7 @@ xm::Pattern intro_melody() {
            "F4 . . A4 . . D5 . . . F5 . E5 . D5 . "
            "E5 . . . . . B4 . . . . . G#4 . B4 . ",
            0, 40);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..1...5...8...5.", "A3", 20);
+    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..1...5...8...5.", "A3", 26);
     return writer.take();
 }
 
@@ -52,7 +50,7 @@ xm::Pattern slowing_break() {
     // and the riser build while everything else holds its breath.
     PatternWriter writer;
     const Progression chords = progression("Am F Dm E");
-    pads(writer, chords, 44);
+    pads(writer, chords, 62);
     bass(writer, progression("Am F Dm", 16), "1...............", 40);
     melody(writer, Channel::bass, Voice::bass, "E1 . . . . . . . . . . E2 . . . . ", 48, 44);
     drums(writer, Channel::kick, Voice::kick, "x...", 44, 0, 32);

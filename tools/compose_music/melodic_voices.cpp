@@ -48,7 +48,7 @@ xm::Instrument make_bass() {
     xm::Instrument instrument;
     instrument.name = "bass";
     instrument.sample = make_sample("bass", signal,
-                                    {.content_hz = a1_hz, .loop_start = synth::frames_for(attack), .looped = true});
+                                    {.content_hz = a1_hz, .loop_start = synth::frames_for(attack), .looped = true, .level = 0.78});
     instrument.volume_envelope = sustained(1, 52, 10, 4);
     return instrument;
 }
@@ -70,7 +70,7 @@ xm::Instrument make_pad(bool minor) {
     const char* name = minor ? "pad minor" : "pad major";
     xm::Instrument instrument;
     instrument.name = name;
-    instrument.sample = make_sample(name, signal, {.looped = true, .volume = 48});
+    instrument.sample = make_sample(name, signal, {.looped = true});
     instrument.volume_envelope = sustained(14, 56, 30, 40);
     return instrument;
 }
@@ -85,7 +85,7 @@ xm::Instrument make_lead() {
     xm::Instrument instrument;
     instrument.name = "lead";
     instrument.sample = make_sample("lead", signal,
-                                    {.content_hz = a4_hz, .loop_start = synth::frames_for(settle), .looped = true, .volume = 56});
+                                    {.content_hz = a4_hz, .loop_start = synth::frames_for(settle), .looped = true});
     instrument.volume_envelope = sustained(2, 50, 16, 8);
     instrument.vibrato = {.type = 0, .sweep = 48, .depth = 5, .rate = 10};
     return instrument;
@@ -99,7 +99,7 @@ xm::Instrument make_pluck() {
     for (std::size_t i = 0; i < signal.size(); ++i) signal[i] *= exponential_decay(time_of(i), 0.22);
     xm::Instrument instrument;
     instrument.name = "pluck";
-    instrument.sample = make_sample("pluck", signal, {.content_hz = c5_hz, .volume = 48, .panning = 96});
+    instrument.sample = make_sample("pluck", signal, {.content_hz = c5_hz, .panning = 96});
     return instrument;
 }
 
@@ -116,7 +116,7 @@ xm::Instrument make_bell() {
     }
     xm::Instrument instrument;
     instrument.name = "bell";
-    instrument.sample = make_sample("bell", signal, {.content_hz = c5_hz, .volume = 44, .panning = 160});
+    instrument.sample = make_sample("bell", signal, {.content_hz = c5_hz, .panning = 160});
     return instrument;
 }
 

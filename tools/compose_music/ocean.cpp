@@ -10,7 +10,7 @@ xm::Pattern ocean(std::string_view chord_names, std::string_view line) {
     PatternWriter writer;
     const Progression chords = progression(chord_names, 32);
     half_time_drums(writer, 0, 64, 58);
-    pads(writer, chords, 42);
+    pads(writer, chords, 60);
     bass(writer, chords, "1.......5.......8.......5.......", 44);
     melody(writer, Channel::lead, Voice::lead, line, 0, 42, 0x08);
     arpeggio(writer, Channel::arp, Voice::bell, chords, "....5.......8.......T.......5...", "F4", 24);

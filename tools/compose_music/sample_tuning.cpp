@@ -21,8 +21,7 @@ xm::Sample make_sample(std::string name, const synth::Signal& signal, const Samp
     const SampleTuning tuning = tuning_for(shape.content_hz);
     xm::Sample sample;
     sample.name = std::move(name);
-    sample.data = synth::to_pcm16(signal);
-    sample.volume = shape.volume;
+    sample.data = synth::to_pcm16(signal, shape.level);
     sample.panning = shape.panning;
     sample.relative_note = tuning.relative_note;
     sample.finetune = tuning.finetune;

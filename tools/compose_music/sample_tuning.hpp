@@ -22,7 +22,7 @@ struct SampleShape {
     double content_hz = middle_c_hz;
     std::size_t loop_start = 0;  // loop runs to the end of the signal
     bool looped = false;
-    std::uint8_t volume = 64;
+    double level = 0.97;  // peak, of full scale: the instrument's loudness at volume 64
     std::uint8_t panning = 128;
 };
 

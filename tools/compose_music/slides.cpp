@@ -9,8 +9,8 @@ xm::Pattern slides_break() {
     PatternWriter writer;
     drive_drums(writer, 0, 32, 60);
     crash(writer, 0);
-    pads(writer, progression("Am F C G"), 38);
-    bass(writer, progression("Am F"), ".111.111.118.115", 46);
+    pads(writer, progression("Am F C G"), 54);
+    bass(writer, progression("Am F"), gallop, 46);
     bass(writer, progression("C G", 16, 32), "1...............", 40);
     melody(writer, Channel::lead, Voice::lead, bars_of(hook_call, 0, 2), 0, 44);
     arpeggio(writer, Channel::arp, Voice::bell, progression("C G", 16, 32), "1.5.8.5.T.5.8.5.", "F4", 26);
@@ -18,6 +18,7 @@ xm::Pattern slides_break() {
     snare_roll(writer, 48, 64, 1, 16, 52);
     drums(writer, Channel::kick, Voice::kick, "x...", 52, 48, 64);
     riser(writer, 40, "G4", 52);
+    volume_slide(writer, Channel::pad, 50, 62, 0x01);  // the pad steps aside for the riser
     return writer.take();
 }
 
@@ -26,10 +27,10 @@ xm::Pattern slides_groove() {
     const Progression chords = progression("Am F C G");
     drive_drums(writer, 0, 64, 62);
     for (int row : {0, 16, 32}) crash(writer, row, row == 0 ? 64 : 44);
-    pads(writer, chords, 36);
-    bass(writer, chords, ".111.111.118.115", 48);
+    pads(writer, chords, 52);
+    bass(writer, chords, gallop, 48);
     melody(writer, Channel::lead, Voice::lead, hook_answer, 0, 46);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 24);
+    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 30);
     return writer.take();
 }
 

@@ -16,7 +16,8 @@ const Progression& smoke_chords() {
 
 xm::Pattern smoke_one_beam() {
     PatternWriter writer;
-    pads(writer, smoke_chords(), 30);
+    pads(writer, smoke_chords(), 44);
+    writer.key_off(0, Channel::lead);
     drums(writer, Channel::kick, Voice::kick, "x...", 56, 8, 64);
     bass(writer, progression("F C G", 16, 16), "1.......1.......", 40);
     melody(writer, Channel::bass, Voice::bass, "A1 . . . . . . . ", 8, 40);
@@ -26,7 +27,7 @@ xm::Pattern smoke_one_beam() {
 
 xm::Pattern smoke_two_beams() {
     PatternWriter writer;
-    pads(writer, smoke_chords(), 32);
+    pads(writer, smoke_chords(), 46);
     drums(writer, Channel::kick, Voice::kick, "x...", 58);
     drums(writer, Channel::hats, Voice::closed_hat, "-.x.", 44);
     bass(writer, smoke_chords(), ".1.1.1.1.1.1.1.8", 42);
@@ -36,22 +37,22 @@ xm::Pattern smoke_two_beams() {
 
 xm::Pattern smoke_three_beams() {
     PatternWriter writer;
-    pads(writer, smoke_chords(), 34);
+    pads(writer, smoke_chords(), 50);
     drive_drums(writer, 0, 64, 58);
-    bass(writer, smoke_chords(), ".111.111.118.115", 44);
-    arpeggio(writer, Channel::arp, Voice::pluck, smoke_chords(), "1358T853", "A3", 26);
+    bass(writer, smoke_chords(), gallop, 44);
+    arpeggio(writer, Channel::arp, Voice::pluck, smoke_chords(), "1358T853", "A3", 32);
     return writer.take();
 }
 
 xm::Pattern smoke_four_beams() {
     PatternWriter writer;
-    pads(writer, smoke_chords(), 34);
+    pads(writer, smoke_chords(), 50);
     drive_drums(writer, 0, 48, 60);
     drums(writer, Channel::kick, Voice::kick, "x...", 60, 48, 64);
     snare_roll(writer, 48, 64, 1, 18, 56);
-    bass(writer, smoke_chords(), ".111.111.118.115", 46);
+    bass(writer, smoke_chords(), gallop, 46);
     melody(writer, Channel::lead, Voice::lead, hook_call, 0, 38);
-    arpeggio(writer, Channel::arp, Voice::pluck, smoke_chords(), "1358T853", "A3", 24);
+    arpeggio(writer, Channel::arp, Voice::pluck, smoke_chords(), "1358T853", "A3", 30);
     riser(writer, 40, "G4", 52);
     return writer.take();
 }
@@ -63,15 +64,15 @@ xm::Pattern smoke_shapes(int index) {
         drums(writer, Channel::kick, Voice::kick, "x...", 62, 56, 64);
         snare_roll(writer, 56, 64, 1, 30, 60);
     }
-    pads(writer, smoke_chords(), 36);
-    bass(writer, smoke_chords(), ".111.111.118.115", 48);
+    pads(writer, smoke_chords(), 52);
+    bass(writer, smoke_chords(), gallop, 48);
     const std::string_view hooks[] = {hook_answer, hook_call, hook_answer, hook_call};
     const std::string line = index >= 2 ? transpose(hooks[index], 12) : std::string(hooks[index]);
     melody(writer, Channel::lead, Voice::lead, line, 0, index >= 2 ? 38 : 44);
     // The shapes appear in rows 0-2 of every bar: a crash and three rising bell notes.
     for (int bar = 0; bar < 4; ++bar) crash(writer, bar * 16, bar == 0 ? 64 : 50);
     arpeggio(writer, Channel::arp, Voice::bell, smoke_chords(), "158.............", "F4", 34);
-    arpeggio(writer, Channel::arp, Voice::pluck, smoke_chords(), "....5.8.T.8.5.8.", "A3", 22);
+    arpeggio(writer, Channel::arp, Voice::pluck, smoke_chords(), "....5.8.T.8.5.8.", "A3", 28);
     return writer.take();
 }
 
