@@ -96,9 +96,14 @@ MeshPolygons make_capsule(const CapsuleShape& shape) {
             return MeshCorner{ring.first_position, {(static_cast<float>(j) + 0.5f) / static_cast<float>(segments), ring.v}};
         return MeshCorner{ring.first_position + j % segments, {static_cast<float>(j) / static_cast<float>(segments), ring.v}};
     };
-    for (std::size_t i = 1; i < profile.size(); ++i) {
-        const ProfileRing& rear = profile[i - 1];
-        const ProfileRing& front = profile[i];
+    // Faces follow the positions' order: the tube's bands first, then the front cap, then the
+    // rear cap, so the first face starts at the first position.
+    const std::size_t band_count = profile.size() - 1;
+    const std::size_t first_tube_band = shape.cap_bands + 1;
+    for (std::size_t b = 0; b < band_count; ++b) {
+        const std::size_t band = (first_tube_band + b) % band_count;
+        const ProfileRing& rear = profile[band];
+        const ProfileRing& front = profile[band + 1];
         for (std::uint32_t j = 0; j < segments; ++j) {
             MeshPolygon polygon;
             if (rear.radius == 0.0f)

@@ -34,7 +34,8 @@ struct MeshPolygons {
 };
 
 // Positions: the tube's rings from x = 0, then the front cap's rings and tip, then the rear
-// cap's; each ring starts at +z and turns towards +y.
+// cap's; each ring starts at +z and turns towards +y. Polygons go band by band in the same
+// order. Texture coordinates: u once around, v from the rear tip to the front tip.
 MeshPolygons make_capsule(const CapsuleShape& shape);
 
 }  // namespace zeltra::scenery

@@ -72,9 +72,12 @@ TEST(BoltModel, TextIsPlainLfLinesWithoutMaterials) {
     for (const unsigned char c : text) EXPECT_LT(c, 0x80);
 }
 
-TEST(BoltModel, FirstPositionIsOnTheTubesFirstRing) {
-    const ParsedObj obj = parse(bolt_obj_text(), false);
-    ASSERT_GE(obj.attrib.vertices.size(), 3u);
+// The loader numbers vertices by first appearance, so vertex 0 is the first face's first corner.
+TEST(BoltModel, FirstFaceStartsAtTheFirstPositionOnTheTubesFirstRing) {
+    const ParsedObj obj = parse(bolt_obj_text(), true);
+    ASSERT_EQ(obj.shapes.size(), 1u);
+    ASSERT_FALSE(obj.shapes[0].mesh.indices.empty());
+    EXPECT_EQ(obj.shapes[0].mesh.indices[0].vertex_index, 0);
     EXPECT_EQ(obj.attrib.vertices[0], 0.0f);
     EXPECT_EQ(obj.attrib.vertices[1], 0.0f);
     EXPECT_EQ(obj.attrib.vertices[2], 1.0f);
