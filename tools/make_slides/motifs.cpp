@@ -47,10 +47,11 @@ void draw_streaks(Canvas& canvas, EffectSide side, Colour accent) {
     const float region_left = side == EffectSide::Right ? 0.0f : 1100.0f;
     const float region_width = 820.0f;
     Mask streaks(canvas.width(), canvas.height());
-    const float angle = -0.42f;
-    for (std::uint64_t index = 0; index < 22; ++index) {
+    const float angle = -0.3f;
+    // Below the column of type only, so no bolt crosses a word.
+    for (std::uint64_t index = 0; index < 18; ++index) {
         const float x = region_left + hash_unit(11, index) * region_width;
-        const float y = 60.0f + hash_unit(12, index) * 960.0f;
+        const float y = 950.0f + hash_unit(12, index) * 125.0f;
         const float length = 90.0f + hash_unit(13, index) * 260.0f;
         stroke_segment(streaks, x, y, x + length * std::cos(angle), y + length * std::sin(angle), 3.0f);
     }
