@@ -123,6 +123,23 @@ TEST_F(MusicModule, TempoCommandsAndTheJumpFollowTheTempoCourse) {
     EXPECT_EQ(found, expected);
 }
 
+TEST_F(MusicModule, KickOnEveryBeatRowOutsideTheQuietPassages) {
+    // The picture pulses on every 4th row, on every 8th in the half-time positions.
+    constexpr int kick_channel = 0, kick_instrument = 1;
+    const auto half_time = [](int position) { return (position >= 10 && position <= 13) || position == 24 || position == 25; };
+    // Where the score means to be without a beat: the opening under the title, the slowing
+    // break, and the blank picture before the first beam of smoke.
+    const auto quiet = [](int position, int row) {
+        return position == 0 || (position == 3 && row >= 32) || (position == 16 && row < 8);
+    };
+    for_each_cell([&](int position, int row, int channel, const XmFileCell& cell) {
+        const int mask = half_time(position) ? 7 : 3;
+        if (channel != kick_channel || (row & mask) != 0 || quiet(position, row)) return;
+        EXPECT_TRUE(cell.note >= 1 && cell.note <= 96 && cell.instrument == kick_instrument)
+            << "no kick at position " << position << " row " << row;
+    });
+}
+
 TEST_F(MusicModule, LoopedNotesAreReleasedWithinTwoBars) {
     // A looped sample rings until the next note or a key off on its channel; the score never
     // holds one longer than 32 rows, so a longer one is a note left hanging.

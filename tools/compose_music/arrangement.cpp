@@ -16,7 +16,7 @@ const std::string_view hook_answer =
     "E5 . . G5 . . E5 . . . D5 . C5 . D5 . "
     "B4 . . . . . . . G4 . . . B4 . D5 . ";
 
-const std::string_view gallop = ".111.111.111.118";
+const std::string_view gallop = "^111^111^111^118";
 
 std::string transpose(std::string_view tokens, int semitones) {
     static constexpr const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
@@ -84,8 +84,8 @@ void riser(PatternWriter& writer, int row, std::string_view note, int volume) {
 }
 
 void zap(PatternWriter& writer, int row, std::string_view note, int volume) {
-    writer.note(row, Channel::fx, note_number(note), Voice::zap, volume);
-    writer.effect(row, Channel::fx, Effect::portamento_down, 0x18);
+    writer.note(row, Channel::arp, note_number(note), Voice::zap, volume);
+    writer.effect(row, Channel::arp, Effect::portamento_down, 0x18);
 }
 
 }  // namespace zeltra

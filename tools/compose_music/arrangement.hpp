@@ -12,8 +12,8 @@ namespace zeltra {
 extern const std::string_view hook_call;
 extern const std::string_view hook_answer;
 
-// The bass of the drive: three sixteenths after every kick, the last beat of the bar
-// jumping to the octave or the fifth.
+// The bass of the drive: three sixteenths after every kick, released under the kick
+// itself, the last of the bar an octave up.
 extern const std::string_view gallop;
 
 // The same melody tokens, every note moved by `semitones`.
@@ -34,7 +34,7 @@ void volume_slide(PatternWriter& writer, Channel channel, int first_row, int end
 void crash(PatternWriter& writer, int row, int volume = 64);
 // The riser is three seconds long at C4; higher notes make it shorter.
 void riser(PatternWriter& writer, int row, std::string_view note, int volume = 64);
-// A laser zap that dives further with portamento down.
+// A laser zap that dives further with portamento down, in the arpeggio's channel.
 void zap(PatternWriter& writer, int row, std::string_view note, int volume);
 
 }  // namespace zeltra

@@ -23,7 +23,8 @@ const std::string_view riff_turn =
     "B4 . ^ D5 . ^ G5 . ^ B5 . ^ D6 . ^ . "
     "B5 . . . . . . . G#5 . . . . . . . ";
 
-// Zaps on the off-beats between claps, alternating high and low.
+// Zaps on the off-beats between claps, alternating high and low, in the arpeggio's channel
+// so they never cut a crash.
 void zaps(PatternWriter& writer, int first_row, int end_row) {
     for (int row = first_row; row < end_row; row += 16) {
         zap(writer, row + 6, "C6", 40);
@@ -36,9 +37,8 @@ PatternWriter bolts(std::string_view chord_names, std::string_view riff, int zap
     const Progression chords = progression(chord_names);
     drive_drums(writer, 0, 64, 62);
     pads(writer, chords, 46);
-    bass(writer, chords, ".118.118.118.158", 46);
-    melody(writer, Channel::lead, Voice::lead, riff, 0, 40);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "1.5.", "A3", 26);
+    bass(writer, chords, "^118^118^118^158", 46);
+    melody(writer, Channel::lead, Voice::lead, riff, 0, 48);
     zaps(writer, 0, zap_end);
     return writer;
 }

@@ -20,7 +20,7 @@ xm::Pattern drop_call() {
     drop_bed(writer, chords);
     crash(writer, 0);
     crash(writer, 48, 48);
-    melody(writer, Channel::lead, Voice::lead, hook_call, 0, 44);
+    melody(writer, Channel::lead, Voice::lead, hook_call, 0, 53);
     arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 28);
     return writer.take();
 }
@@ -30,7 +30,7 @@ xm::Pattern drop_answer() {
     const Progression chords = progression("Am F C G");
     drop_bed(writer, chords);
     crash(writer, 16, 52);
-    melody(writer, Channel::lead, Voice::lead, hook_answer, 0, 44);
+    melody(writer, Channel::lead, Voice::lead, hook_answer, 0, 53);
     arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 28);
     return writer.take();
 }

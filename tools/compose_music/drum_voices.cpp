@@ -48,16 +48,18 @@ Signal cymbal(double seconds, double decay, double highpass_hz, std::uint64_t se
 }  // namespace
 
 xm::Instrument make_kick() {
-    Signal signal = synth::silence(0.5);
+    // Over by 0.3 s, so the next kick at 180 beats a minute never cuts a sounding tail.
+    Signal signal = synth::silence(0.3);
     synth::Noise noise(1);
     double phase = 0.0;
     for (std::size_t i = 0; i < signal.size(); ++i) {
         const double t = time_of(i);
         const double frequency = 46.0 + 120.0 * exponential_decay(t, 0.04) + 300.0 * exponential_decay(t, 0.004);
         phase += 2.0 * synth::pi * frequency / synth::sample_rate;
-        const double body = std::sin(phase) * exponential_decay(t, 0.32) * std::min(1.0, t / 0.001);
+        const double tail = std::clamp((0.3 - t) / 0.08, 0.0, 1.0);
+        const double body = std::sin(phase) * exponential_decay(t, 0.16) * std::min(1.0, t / 0.001) * tail;
         const double click = 0.25 * noise.next() * exponential_decay(t, 0.002);
-        signal[i] = std::tanh(1.6 * (body + click));
+        signal[i] = std::tanh(2.2 * (body + click));
     }
     return one_shot("kick", signal, 128);
 }
@@ -103,6 +105,6 @@ xm::Instrument make_hat(bool open) {
     return one_shot(open ? "open hat" : "closed hat", signal, open ? 150 : 160);
 }
 
-xm::Instrument make_crash() { return one_shot("crash", cymbal(2.4, 0.7, 3500, 6), 112); }
+xm::Instrument make_crash() { return one_shot("crash", cymbal(2.0, 0.5, 3500, 6), 112); }
 
 }  // namespace zeltra

@@ -16,7 +16,7 @@ xm::Pattern ending_theme() {
     melody(writer, Channel::lead, Voice::lead,
            "A4 . . . . . C5 . . . . . E5 . . . . . . . D5 . . . C5 . . . B4 . . . "
            "C5 . . . . . . . . . . . A4 . . . . . . . . . . . . . . . . . . . ",
-           0, 46);
+           0, 55);
     arpeggio(writer, Channel::arp, Voice::bell, chords, "1.......5.......8.......T.......", "F4", 28);
     return writer.take();
 }
@@ -25,7 +25,7 @@ xm::Pattern ending_cadence() {
     PatternWriter writer;
     const Progression chords = progression("C G F E");
     half_time_drums(writer, 0, 48, 60);
-    drums(writer, Channel::kick, Voice::kick, "x.......", 60, 48, 56);
+    drums(writer, Channel::kick, Voice::kick, "x.......", 60, 48, 61);
     snare_roll(writer, 52, 61, 1, 24, 60);
     pads(writer, chords, 62);
     bass(writer, progression("C G F", 16), "1.......5.......", 46);
@@ -35,7 +35,7 @@ xm::Pattern ending_cadence() {
            "D5 . . . . . . . B4 . . . . . . . "
            "C5 . . . . . . . A4 . . . . . . . "
            "B4 . . . . . . . G#4 . . . . E5 . . ",
-           0, 46);
+           0, 55);
     arpeggio(writer, Channel::arp, Voice::bell, progression("C G F", 16), "1.......5.......", "F4", 28);
     // The final slide blinks in on row 61.
     crash(writer, 61);

@@ -60,11 +60,11 @@ xm::Pattern slowing_break() {
            "C5 . . . . . . . A4 . . . . . . . "
            "D5 . . . F5 . . . A5 . . . G5 . F5 . "
            "E5 . . . . . . . G#5 . . B5 . . . . ",
-           0, 40);
+           0, 48);
     arpeggio(writer, Channel::arp, Voice::bell, progression("Am F Dm", 16), "1...5...8...T...", "F4", 22);
     snare_roll(writer, 40, 51, 2, 14, 30);
     snare_roll(writer, 51, 59, 1, 30, 44);
-    riser(writer, 43, "C4", 48);
+    riser(writer, 43, "D#4", 48);  // ends as row 59 begins
     crash(writer, 59);
     writer.note(59, Channel::kick, note_number("C4"), Voice::kick, 64);
     writer.note(59, Channel::arp, note_number("E5"), Voice::bell, 40);

@@ -71,7 +71,7 @@ xm::Instrument make_pad(bool minor) {
     xm::Instrument instrument;
     instrument.name = name;
     instrument.sample = make_sample(name, signal, {.looped = true});
-    instrument.volume_envelope = sustained(14, 56, 30, 40);
+    instrument.volume_envelope = sustained(8, 56, 30, 40);
     return instrument;
 }
 

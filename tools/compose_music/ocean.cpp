@@ -12,7 +12,7 @@ xm::Pattern ocean(std::string_view chord_names, std::string_view line) {
     half_time_drums(writer, 0, 64, 58);
     pads(writer, chords, 60);
     bass(writer, chords, "1.......5.......8.......5.......", 44);
-    melody(writer, Channel::lead, Voice::lead, line, 0, 42, 0x08);
+    melody(writer, Channel::lead, Voice::lead, line, 0, 50, 0x08);
     arpeggio(writer, Channel::arp, Voice::bell, chords, "....5.......8.......T.......5...", "F4", 24);
     return writer.take();
 }

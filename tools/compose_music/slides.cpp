@@ -29,7 +29,7 @@ xm::Pattern slides_groove() {
     for (int row : {0, 16, 32}) crash(writer, row, row == 0 ? 64 : 44);
     pads(writer, chords, 52);
     bass(writer, chords, gallop, 48);
-    melody(writer, Channel::lead, Voice::lead, hook_answer, 0, 46);
+    melody(writer, Channel::lead, Voice::lead, hook_answer, 0, 55);
     arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 30);
     return writer.take();
 }
