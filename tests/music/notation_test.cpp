@@ -1,6 +1,10 @@
 // The score's shorthand: note names, chords and the texts that become pattern cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
 #include "arrangement.hpp"
 #include "notation.hpp"
 #include "pitch.hpp"
@@ -110,6 +114,17 @@ TEST(Bars, CutSixteenTokensEach) {
     std::string two_bars;
     for (int i = 0; i < 32; ++i) two_bars += i == 16 ? "C5 " : ". ";
     EXPECT_EQ(bars_of(two_bars, 1, 1), "C5 . . . . . . . . . . . . . . . ");
+}
+
+TEST(Delayed, ShiftsAnEchoAndCutsItAtThePatternEnd) {
+    std::string line = "A4 ";
+    for (int i = 1; i < 64; ++i) line += i == 60 ? "C5 " : i == 61 ? "^ " : ". ";
+    std::istringstream echo(delayed(line, 3));
+    std::vector<std::string> tokens{std::istream_iterator<std::string>(echo), {}};
+    ASSERT_EQ(tokens.size(), 64u);
+    EXPECT_EQ(tokens[3], "A4");
+    EXPECT_EQ(tokens[63], "C5");
+    EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "^"), 0);  // fell past the end
 }
 
 }  // namespace

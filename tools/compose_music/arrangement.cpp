@@ -41,6 +41,14 @@ std::string transpose(std::string_view tokens, int semitones) {
     return result;
 }
 
+std::string delayed(std::string_view tokens, int rows) {
+    std::istringstream in{std::string(tokens)};
+    std::string result, token;
+    for (int index = 0; index < rows; ++index) result += ". ";
+    for (int index = rows; in >> token && index < xm::rows_per_pattern; ++index) result += token + ' ';
+    return result;
+}
+
 std::string bars_of(std::string_view tokens, int first, int count) {
     std::istringstream in{std::string(tokens)};
     std::string result, token;
@@ -86,6 +94,18 @@ void riser(PatternWriter& writer, int row, std::string_view note, int volume) {
 void zap(PatternWriter& writer, int row, std::string_view note, int volume) {
     writer.note(row, Channel::arp, note_number(note), Voice::zap, volume);
     writer.effect(row, Channel::arp, Effect::portamento_down, 0x18);
+}
+
+xm::Pattern hook_section(std::string_view hook, std::initializer_list<int> crash_rows) {
+    PatternWriter writer;
+    const Progression chords = progression("Am F C G");
+    drive_drums(writer, 0, 64, 60);
+    pads(writer, chords, 50);
+    bass(writer, chords, gallop, 46);
+    melody(writer, Channel::lead, Voice::lead, hook, 0, 53);
+    melody(writer, Channel::arp, Voice::lead, delayed(hook, 3), 0, 22);
+    for (int row : crash_rows) crash(writer, row, row == 0 ? 64 : 50);
+    return writer.take();
 }
 
 }  // namespace zeltra

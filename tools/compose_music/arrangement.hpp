@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks shared by the sections: drum grooves, fills, cymbal and effect hits, and
 // the lead's two hooks.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ extern const std::string_view gallop;
 
 // The same melody tokens, every note moved by `semitones`.
 std::string transpose(std::string_view tokens, int semitones);
+// The melody `rows` rows later, cut at the end of the pattern: an echo on a second channel.
+std::string delayed(std::string_view tokens, int rows);
 // Bars [first, first + count) of a melody, sixteen tokens each.
 std::string bars_of(std::string_view tokens, int first, int count);
 
@@ -32,6 +35,10 @@ void snare_roll(PatternWriter& writer, int first_row, int end_row, int step, int
 void volume_slide(PatternWriter& writer, Channel channel, int first_row, int end_row, std::uint8_t parameter);
 
 void crash(PatternWriter& writer, int row, int volume = 64);
+
+// A whole pattern of the drive over Am F C G with `hook` on the lead and its echo, a crash
+// on each of `crash_rows`.
+xm::Pattern hook_section(std::string_view hook, std::initializer_list<int> crash_rows);
 // The riser is three seconds long at C4; higher notes make it shorter.
 void riser(PatternWriter& writer, int row, std::string_view note, int volume = 64);
 // A laser zap that dives further with portamento down, in the arpeggio's channel.

@@ -1,39 +1,13 @@
 // The drop: speed 4 at 120 BPM makes a beat of four rows 180 beats a minute. Full drums,
-// a galloping bass and the hook over the spinning discs.
+// a galloping bass and the hook, echoed a dotted eighth later, over the spinning discs.
 #include "arrangement.hpp"
 #include "sections.hpp"
 
 namespace zeltra {
-namespace {
 
-void drop_bed(PatternWriter& writer, const Progression& chords) {
-    drive_drums(writer, 0, 64, 60);
-    pads(writer, chords, 50);
-    bass(writer, chords, gallop, 46);
-}
+xm::Pattern drop_call() { return hook_section(hook_call, {0, 48}); }
 
-}  // namespace
-
-xm::Pattern drop_call() {
-    PatternWriter writer;
-    const Progression chords = progression("Am F C G");
-    drop_bed(writer, chords);
-    crash(writer, 0);
-    crash(writer, 48, 48);
-    melody(writer, Channel::lead, Voice::lead, hook_call, 0, 53);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 28);
-    return writer.take();
-}
-
-xm::Pattern drop_answer() {
-    PatternWriter writer;
-    const Progression chords = progression("Am F C G");
-    drop_bed(writer, chords);
-    crash(writer, 16, 52);
-    melody(writer, Channel::lead, Voice::lead, hook_answer, 0, 53);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 28);
-    return writer.take();
-}
+xm::Pattern drop_answer() { return hook_section(hook_answer, {16}); }
 
 xm::Pattern disc_arpeggio() {
     // The lead rests; the pluck carries the harmony in sixteenths and a roll leads to the bolts.

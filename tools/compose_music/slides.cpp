@@ -22,16 +22,6 @@ xm::Pattern slides_break() {
     return writer.take();
 }
 
-xm::Pattern slides_groove() {
-    PatternWriter writer;
-    const Progression chords = progression("Am F C G");
-    drive_drums(writer, 0, 64, 62);
-    for (int row : {0, 16, 32}) crash(writer, row, row == 0 ? 64 : 44);
-    pads(writer, chords, 52);
-    bass(writer, chords, gallop, 48);
-    melody(writer, Channel::lead, Voice::lead, hook_answer, 0, 55);
-    arpeggio(writer, Channel::arp, Voice::pluck, chords, "..5...8...5...T.", "A4", 30);
-    return writer.take();
-}
+xm::Pattern slides_groove() { return hook_section(hook_answer, {0, 16, 32}); }
 
 }  // namespace zeltra
