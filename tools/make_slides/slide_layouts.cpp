@@ -7,28 +7,11 @@
 #include "make_slides/backdrops.hpp"
 #include "make_slides/palette.hpp"
 #include "make_slides/theme.hpp"
-#include "make_slides/typeset.hpp"
+#include "make_slides/type_stack.hpp"
 
 namespace zeltra::slides {
 
 namespace {
-
-// Draws lines of type onto the canvas, each checked against the slide's safe box.
-class Typesetter {
-public:
-    Typesetter(Canvas& canvas, Rect allowed) : canvas_(canvas), allowed_(allowed) {}
-
-    Rect line(const TextStyle& style, std::u32string_view text, Align align, float x, float baseline, Colour colour) {
-        Mask ink(canvas_.width(), canvas_.height());
-        const Rect inked = place_line(ink, style, text, align, x, baseline, allowed_);
-        paint(canvas_, ink, colour);
-        return inked;
-    }
-
-private:
-    Canvas& canvas_;
-    Rect allowed_;
-};
 
 struct Styles {
     TextStyle display;
@@ -57,17 +40,14 @@ TextStyle for_text(TextStyle style, std::u32string_view text) {
 
 float cap(const TextStyle& style) { return style.font->cap_height() * style.size; }
 
-void paint_rule(Canvas& canvas, Rect rule, Colour colour) {
-    Mask mask(canvas.width(), canvas.height());
-    fill_rect(mask, rule);
-    paint(canvas, mask, colour);
-}
-
 // The small labels along the top edge that every content slide shares.
-void running_labels(Typesetter& type, const Styles& styles, const Palette& palette) {
-    type.line(styles.label, U"ZELTRA", Align::Left, theme::margin_x, theme::running_label_baseline, palette.quiet);
-    type.line(styles.label, U"MORVEK · FALDERA 2024", Align::Right, theme::width - theme::margin_x,
-              theme::running_label_baseline, palette.quiet);
+void running_labels(Canvas& canvas, const Styles& styles, const Palette& palette) {
+    TypeStack left;
+    left.line(styles.label, U"ZELTRA", palette.quiet, 0.0f);
+    left.draw(canvas, Align::Left, theme::margin_x, theme::running_label_top, theme::safe);
+    TypeStack right;
+    right.line(styles.label, U"MORVEK · FALDERA 2024", palette.quiet, 0.0f);
+    right.draw(canvas, Align::Right, theme::width - theme::margin_x, theme::running_label_top, theme::safe);
 }
 
 // The title alone, lit from behind, on transparency. The final pass fades it in by lowering
@@ -97,109 +77,52 @@ Canvas draw_title_mark(const SlideContent& slide, const Styles& styles) {
     return canvas;
 }
 
-// A vertical stack centred on the slide: label, big words, rule, then the lines below.
+// Which styles a layout sets its headline and body lines in, and how far apart.
+struct StackRecipe {
+    TextStyle headline;
+    float headline_leading;
+    TextStyle body;
+    float body_leading;
+    Colour body_colour;
+};
+
+// The slide's words in reading order: label, headline, a rule, then the body lines.
+TypeStack content_stack(const SlideContent& slide, const Styles& styles, const Palette& palette,
+                        const StackRecipe& recipe) {
+    TypeStack stack;
+    if (!slide.label.empty()) stack.line(styles.label, slide.label, palette.accent, theme::block_gap);
+    for (std::size_t index = 0; index < slide.headline.size(); ++index) {
+        const TextStyle style = for_text(recipe.headline, slide.headline[index]);
+        stack.line(style, slide.headline[index], palette.headline,
+                   index == 0 ? theme::block_gap : recipe.headline_leading - cap(style));
+    }
+    if (!slide.headline.empty() && (!slide.body.empty() || !slide.credits.empty()))
+        stack.rule(palette.accent, theme::block_gap);
+    stack.lines(recipe.body, slide.body, recipe.body_colour, theme::block_gap, recipe.body_leading);
+    return stack;
+}
+
+StackRecipe display_recipe(const Styles& styles, const Palette& palette) {
+    return {styles.hero, theme::hero_size * 1.05f, styles.lead, theme::lead_size * 1.4f, palette.body};
+}
+
+// A stack centred on the slide.
 Canvas draw_card(const SlideContent& slide, const Styles& styles) {
     Canvas canvas = make_backdrop(slide);
     const Palette palette = palette_of(slide.mood);
-    Typesetter type(canvas, theme::safe);
-    const float hero_step = theme::hero_size * 1.05f;
-    const float body_step = theme::lead_size * 1.4f;
-    const float label_gap = slide.label.empty() ? 0.0f : cap(styles.label) + 64.0f;
-    const float hero_height = cap(styles.hero) + hero_step * static_cast<float>(slide.headline.size() - 1);
-    const float body_gap = slide.body.empty() ? 0.0f : 64.0f + 4.0f + 72.0f;
-    const float body_height =
-        slide.body.empty() ? 0.0f : cap(styles.lead) + body_step * static_cast<float>(slide.body.size() - 1);
-    float y = 530.0f - (label_gap + hero_height + body_gap + body_height) * 0.5f;
-    if (!slide.label.empty()) {
-        type.line(styles.label, slide.label, Align::Centre, 960.0f, y + cap(styles.label), palette.accent);
-        y += label_gap;
-    }
-    y += cap(styles.hero);
-    for (const auto line : slide.headline) {
-        type.line(for_text(styles.hero, line), line, Align::Centre, 960.0f, y, palette.headline);
-        y += hero_step;
-    }
-    y -= hero_step;
-    if (slide.body.empty()) return canvas;
-    y += 64.0f;
-    paint_rule(canvas, {960.0f - 48.0f, y, 960.0f + 48.0f, y + 4.0f}, palette.accent);
-    y += 4.0f + 72.0f + cap(styles.lead);
-    for (const auto line : slide.body) {
-        type.line(styles.lead, line, Align::Centre, 960.0f, y, palette.body);
-        y += body_step;
-    }
+    const TypeStack stack = content_stack(slide, styles, palette, display_recipe(styles, palette));
+    stack.draw(canvas, Align::Centre, theme::width * 0.5f, theme::optical_centre - stack.height() * 0.5f, theme::safe);
     return canvas;
 }
 
-// A left-aligned statement: label, two big lines, a rule and a footnote.
+// A left-aligned statement on the content grid, with a quieter footnote.
 Canvas draw_statement(const SlideContent& slide, const Styles& styles) {
     Canvas canvas = make_backdrop(slide);
     const Palette palette = palette_of(slide.mood);
-    Typesetter type(canvas, theme::safe);
-    running_labels(type, styles, palette);
-    const float left = theme::margin_x + 96.0f;
-    const float title_step = theme::title_size * 1.22f;
-    float y = 360.0f;
-    type.line(styles.label, slide.label, Align::Left, left, y, palette.accent);
-    y += 64.0f + cap(styles.title);
-    for (const auto line : slide.headline) {
-        type.line(for_text(styles.title, line), line, Align::Left, left, y, palette.headline);
-        y += title_step;
-    }
-    y += 8.0f - title_step + 56.0f;
-    paint_rule(canvas, {left, y, left + 96.0f, y + 4.0f}, palette.accent);
-    y += 4.0f + 56.0f + cap(styles.lead);
-    for (const auto line : slide.body) {
-        type.line(styles.lead, line, Align::Left, left, y, palette.quiet);
-        y += theme::lead_size * 1.4f;
-    }
-    return canvas;
-}
-
-// The column of type beside the scene's picture, from the picture's top edge down.
-struct Column {
-    float left;
-    float right;
-};
-
-Column column_beside(EffectSide side) {
-    const Rect stage = effect_rect(side);
-    // Whole pixels, so anti-aliased edges of the first letters stay inside the column.
-    if (side == EffectSide::Left) return {std::ceil(stage.right + theme::effect_gutter), theme::width - theme::margin_x};
-    return {theme::margin_x, std::floor(stage.left - theme::effect_gutter)};
-}
-
-Canvas draw_scene_column(const SlideContent& slide, const Styles& styles) {
-    Canvas canvas = make_backdrop(slide);
-    const Palette palette = palette_of(slide.mood);
-    const Column column = column_beside(slide.effect_side);
-    // Letters may overhang the column's edge optically, never into the half gutter by the picture.
-    const float slack = theme::effect_gutter * 0.5f;
-    Typesetter type(canvas, {column.left - slack, theme::margin_y, column.right + slack, theme::height - theme::margin_y});
-    const Rect stage = effect_rect(slide.effect_side);
-    float y = stage.top + cap(styles.label);
-    type.line(styles.label, slide.label, Align::Left, column.left, y, palette.accent);
-    y += 56.0f;
-    const bool list = slide.layout == Layout::Greetings;
-    if (!slide.headline.empty()) {
-        y += cap(styles.title);
-        for (const auto line : slide.headline) {
-            type.line(for_text(styles.title, line), line, Align::Left, column.left, y, palette.headline);
-            y += theme::title_size * 1.1f;
-        }
-        y += 48.0f - theme::title_size * 1.1f;
-        paint_rule(canvas, {column.left, y, column.left + 96.0f, y + 4.0f}, palette.accent);
-        y += 4.0f;
-    }
-    const TextStyle& body = list ? styles.lead : styles.body;
-    const float step = list ? 78.0f : theme::body_size * 1.42f;
-    y += (list ? 24.0f : 56.0f) + cap(body);
-    for (const auto line : slide.body) {
-        type.line(body, line, Align::Left, column.left, y, palette.body);
-        y += step;
-    }
-    Typesetter top(canvas, theme::safe);
-    running_labels(top, styles, palette);
+    running_labels(canvas, styles, palette);
+    const TypeStack stack = content_stack(
+        slide, styles, palette, {styles.title, theme::title_size * 1.22f, styles.lead, theme::lead_size * 1.4f, palette.quiet});
+    stack.draw(canvas, Align::Left, theme::statement_left, theme::optical_centre - stack.height() * 0.5f, theme::safe);
     return canvas;
 }
 
@@ -208,46 +131,57 @@ Canvas draw_scene_column(const SlideContent& slide, const Styles& styles) {
 Canvas draw_scene_intro(const SlideContent& slide, const Styles& styles) {
     Canvas canvas = make_backdrop(slide);
     const Palette palette = palette_of(slide.mood);
+    running_labels(canvas, styles, palette);
     const Rect stage = effect_rect(slide.effect_side);
-    const float centre = (stage.left + stage.right) * 0.5f;
-    Typesetter type(canvas, stage);
-    const float body_step = theme::lead_size * 1.4f;
-    const float height = cap(styles.label) + 56.0f + cap(styles.hero) + 56.0f + 4.0f + 64.0f + cap(styles.lead) +
-                         body_step * static_cast<float>(slide.body.size() - 1);
-    float y = (stage.top + stage.bottom - height) * 0.5f + cap(styles.label);
-    type.line(styles.label, slide.label, Align::Centre, centre, y, palette.accent);
-    y += 56.0f + cap(styles.hero);
-    type.line(for_text(styles.hero, slide.headline.at(0)), slide.headline.at(0), Align::Centre, centre, y, palette.headline);
-    y += 56.0f;
-    paint_rule(canvas, {centre - 48.0f, y, centre + 48.0f, y + 4.0f}, palette.accent);
-    y += 4.0f + 64.0f + cap(styles.lead);
-    for (const auto line : slide.body) {
-        type.line(styles.lead, line, Align::Centre, centre, y, palette.body);
-        y += body_step;
-    }
-    Typesetter top(canvas, theme::safe);
-    running_labels(top, styles, palette);
+    const TypeStack stack = content_stack(slide, styles, palette, display_recipe(styles, palette));
+    stack.draw(canvas, Align::Centre, (stage.left + stage.right) * 0.5f,
+               (stage.top + stage.bottom - stack.height()) * 0.5f, stage);
     return canvas;
 }
 
-// Roles right-aligned against names left-aligned, about a centre gutter.
+// The column of type beside the scene's picture, hanging from the picture's top edge.
+Canvas draw_scene_column(const SlideContent& slide, const Styles& styles) {
+    Canvas canvas = make_backdrop(slide);
+    const Palette palette = palette_of(slide.mood);
+    running_labels(canvas, styles, palette);
+    const Rect stage = effect_rect(slide.effect_side);
+    // Whole pixels, so the first letters' anti-aliased edges start on the column's edge.
+    const float left = slide.effect_side == EffectSide::Left ? std::ceil(stage.right + theme::effect_gutter)
+                                                             : theme::margin_x;
+    const float right = slide.effect_side == EffectSide::Left ? theme::width - theme::margin_x
+                                                              : std::floor(stage.left - theme::effect_gutter);
+    // Letters may overhang the column optically, never into the half gutter by the picture.
+    const float slack = theme::effect_gutter * 0.5f;
+    const bool list = slide.layout == Layout::Greetings;
+    const TypeStack stack =
+        content_stack(slide, styles, palette,
+                      {styles.title, theme::title_size * 1.1f, list ? styles.lead : styles.body,
+                       list ? theme::lead_size * 1.35f : theme::body_size * 1.42f, palette.body});
+    stack.draw(canvas, Align::Left, left, stage.top,
+               {left - slack, theme::margin_y, right + slack, theme::height - theme::margin_y});
+    return canvas;
+}
+
+// Under the title, roles right-aligned against names left-aligned about a centre gutter.
 Canvas draw_credits(const SlideContent& slide, const Styles& styles) {
     Canvas canvas = make_backdrop(slide);
     const Palette palette = palette_of(slide.mood);
-    Typesetter type(canvas, theme::safe);
-    running_labels(type, styles, palette);
-    float y = 250.0f + cap(styles.label);
-    type.line(styles.label, slide.label, Align::Centre, 960.0f, y, palette.accent);
-    y += 56.0f + cap(styles.hero);
-    type.line(for_text(styles.hero, slide.headline.at(0)), slide.headline.at(0), Align::Centre, 960.0f, y, palette.headline);
-    y += 64.0f;
-    paint_rule(canvas, {960.0f - 48.0f, y, 960.0f + 48.0f, y + 4.0f}, palette.accent);
-    y += 4.0f + 80.0f + cap(styles.body);
+    running_labels(canvas, styles, palette);
+    const TypeStack stack = content_stack(slide, styles, palette, display_recipe(styles, palette));
+    const float leading = theme::body_size * 1.5f;
+    const float rows_height = theme::block_gap + cap(styles.body) + leading * static_cast<float>(slide.credits.size() - 1);
+    const float top = theme::optical_centre - (stack.height() + rows_height) * 0.5f;
+    float baseline = stack.draw(canvas, Align::Centre, theme::width * 0.5f, top, theme::safe) + theme::block_gap +
+                     cap(styles.body);
+    TypeStack roles;
+    TypeStack names;
     for (const CreditRow& row : slide.credits) {
-        type.line(styles.body, row.role, Align::Right, 960.0f - 28.0f, y, palette.quiet);
-        type.line(styles.body, row.name, Align::Left, 960.0f + 28.0f, y, palette.body);
-        y += theme::body_size * 1.5f;
+        roles.line(styles.body, row.role, palette.quiet, leading - cap(styles.body));
+        names.line(styles.body, row.name, palette.body, leading - cap(styles.body));
     }
+    const float gutter = 28.0f;
+    roles.draw(canvas, Align::Right, theme::width * 0.5f - gutter, baseline - cap(styles.body), theme::safe);
+    names.draw(canvas, Align::Left, theme::width * 0.5f + gutter, baseline - cap(styles.body), theme::safe);
     return canvas;
 }
 

@@ -38,8 +38,14 @@ inline constexpr float caps_tracking = 0.05f;
 inline constexpr float margin_x = 128.0f;
 inline constexpr float margin_y = 96.0f;
 inline constexpr Rect safe{margin_x, margin_y, width - margin_x, height - margin_y};
-// Baseline of the small running labels along the top edge.
-inline constexpr float running_label_baseline = margin_y + 32.0f;
+// Top of the capitals of the small running labels along the top edge.
+inline constexpr float running_label_top = margin_y + 12.0f;
+// Space between the parts of a stack of type: label, headline, rule, body.
+inline constexpr float block_gap = 60.0f;
+// Where centred stacks centre: a little above the middle, where the eye puts it.
+inline constexpr float optical_centre = 530.0f;
+// Left edge of left-aligned statements, indented one step from the margin.
+inline constexpr float statement_left = margin_x + 96.0f;
 
 // Where the composite pass lays the 0.55-size copy of a scene's picture (clip x from -0.92
 // to 0.18 or from -0.18 to 0.92, y from -0.55 to 0.55), in pixels.
