@@ -13,7 +13,7 @@ namespace {
 
 using namespace zeltra::scenery;
 
-constexpr int panorama_samples_per_axis = 3;
+constexpr int panorama_sea_samples_per_axis = 3;
 
 void report(const std::filesystem::path& path, std::size_t size) {
     fmt::print("wrote {} ({} bytes)\n", path.string(), size);
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     report(assets / "pewpew.obj", bolt.size());
 
     const auto start = std::chrono::steady_clock::now();
-    const auto panorama = panorama_jpeg(panorama_width, panorama_height, panorama_samples_per_axis);
+    const auto panorama = panorama_jpeg(panorama_width, panorama_height, panorama_sea_samples_per_axis);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     write_file(assets / "environment.jpg", panorama);
     report(assets / "environment.jpg", panorama.size());

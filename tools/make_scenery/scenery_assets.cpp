@@ -22,8 +22,8 @@ std::vector<std::uint8_t> assets_folder_metadata() {
     return encode_folder_metadata(place_icons_in_row({"environment.jpg", "music.xm", "pewpew.obj", "slides"}));
 }
 
-std::vector<std::uint8_t> panorama_jpeg(int width, int height, int samples_per_axis) {
-    return encode_jpeg(render_panorama(open_ocean_scene(), width, height, samples_per_axis), panorama_quality);
+std::vector<std::uint8_t> panorama_jpeg(int width, int height, int sea_samples_per_axis) {
+    return encode_jpeg(render_panorama(open_ocean_scene(), width, height, sea_samples_per_axis), panorama_quality);
 }
 
 }  // namespace zeltra::scenery

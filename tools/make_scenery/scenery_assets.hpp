@@ -15,7 +15,8 @@ std::string bolt_obj_text();
 // ".DS_Store" of the assets folder
 std::vector<std::uint8_t> assets_folder_metadata();
 
-// "environment.jpg"; a smaller size or fewer samples give a quick preview of the same scene.
-std::vector<std::uint8_t> panorama_jpeg(int width, int height, int samples_per_axis);
+// "environment.jpg"; a smaller size or fewer samples on the sea give a quick preview of the
+// same scene.
+std::vector<std::uint8_t> panorama_jpeg(int width, int height, int sea_samples_per_axis);
 
 }  // namespace zeltra::scenery

@@ -22,10 +22,9 @@ constexpr float noise_scale = 1.4f;
 // Mean square slope (both components together) of the scaled noise, measured over many cells.
 constexpr float noise_slope_variance = 1.5f;
 
-glm::vec2 corner_gradient(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    const std::uint32_t cell = hash32(static_cast<std::uint32_t>(x) ^ hash32(static_cast<std::uint32_t>(y) ^ hash32(seed)));
-    return gradients[cell & 7u];
-}
+// A cell's hash in two steps, so the two corners of a row share the first.
+std::uint32_t row_hash(std::int32_t y, std::uint32_t seed) { return hash32(static_cast<std::uint32_t>(y) ^ hash32(seed)); }
+std::uint32_t cell_hash(std::int32_t x, std::uint32_t row) { return hash32(static_cast<std::uint32_t>(x) ^ row); }
 
 // 6t^5 - 15t^4 + 10t^3: flat first and second derivatives at the cell edges.
 float quintic(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
@@ -43,8 +42,7 @@ std::uint32_t hash32(std::uint32_t value) {
 }
 
 float hash_unit(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    const std::uint32_t cell = hash32(static_cast<std::uint32_t>(x) ^ hash32(static_cast<std::uint32_t>(y) ^ hash32(seed)));
-    return static_cast<float>(cell >> 8) * (1.0f / 16777216.0f);
+    return static_cast<float>(cell_hash(x, row_hash(y, seed)) >> 8) * (1.0f / 16777216.0f);
 }
 
 NoiseSample gradient_noise(glm::vec2 position, std::uint32_t seed) {
@@ -52,10 +50,12 @@ NoiseSample gradient_noise(glm::vec2 position, std::uint32_t seed) {
     const glm::vec2 f = position - cell;
     const auto x = static_cast<std::int32_t>(cell.x);
     const auto y = static_cast<std::int32_t>(cell.y);
-    const glm::vec2 g00 = corner_gradient(x, y, seed);
-    const glm::vec2 g10 = corner_gradient(x + 1, y, seed);
-    const glm::vec2 g01 = corner_gradient(x, y + 1, seed);
-    const glm::vec2 g11 = corner_gradient(x + 1, y + 1, seed);
+    const std::uint32_t row0 = row_hash(y, seed);
+    const std::uint32_t row1 = row_hash(y + 1, seed);
+    const glm::vec2 g00 = gradients[cell_hash(x, row0) & 7u];
+    const glm::vec2 g10 = gradients[cell_hash(x + 1, row0) & 7u];
+    const glm::vec2 g01 = gradients[cell_hash(x, row1) & 7u];
+    const glm::vec2 g11 = gradients[cell_hash(x + 1, row1) & 7u];
     const float n00 = glm::dot(g00, f);
     const float n10 = glm::dot(g10, f - glm::vec2(1.0f, 0.0f));
     const float n01 = glm::dot(g01, f - glm::vec2(0.0f, 1.0f));

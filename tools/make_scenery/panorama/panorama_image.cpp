@@ -25,10 +25,12 @@ glm::vec3 direction_at(double u, double v) {
                      static_cast<float>(std::cos(latitude) * std::cos(longitude)));
 }
 
-void render_row(const PanoramaScene& scene, const std::vector<Wave>& waves, int samples_per_axis, int row,
+// The sky's clouds and sun are filtered to the sample's footprint, so one sample per pixel
+// serves there; the sea's glints are not, and take sea_samples_per_axis^2.
+void render_row(const PanoramaScene& scene, const std::vector<Wave>& waves, int sea_samples_per_axis, int row,
                 RgbImage& image) {
-    const float angular_footprint =
-        static_cast<float>(2.0 * std::numbers::pi / image.width / samples_per_axis);
+    const int samples_per_axis = 2 * row < image.height ? 1 : sea_samples_per_axis;
+    const float angular_footprint = static_cast<float>(2.0 * std::numbers::pi / image.width / samples_per_axis);
     const double sample_step = 1.0 / samples_per_axis;
     for (int column = 0; column < image.width; ++column) {
         glm::vec3 sum(0.0f);
@@ -50,13 +52,13 @@ void render_row(const PanoramaScene& scene, const std::vector<Wave>& waves, int 
 
 }  // namespace
 
-RgbImage render_panorama(const PanoramaScene& scene, int width, int height, int samples_per_axis) {
-    check(width > 0 && height > 0 && samples_per_axis > 0, "a panorama needs a positive size and sample count");
+RgbImage render_panorama(const PanoramaScene& scene, int width, int height, int sea_samples_per_axis) {
+    check(width > 0 && height > 0 && sea_samples_per_axis > 0, "a panorama needs a positive size and sample count");
     RgbImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
     const std::vector<Wave> waves = make_waves(scene);
     std::atomic<int> next_row{0};
     auto work = [&] {
-        for (int row = next_row++; row < height; row = next_row++) render_row(scene, waves, samples_per_axis, row, image);
+        for (int row = next_row++; row < height; row = next_row++) render_row(scene, waves, sea_samples_per_axis, row, image);
     };
     {
         std::vector<std::jthread> workers;

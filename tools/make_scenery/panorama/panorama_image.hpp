@@ -14,8 +14,9 @@ struct RgbImage {
     std::vector<std::uint8_t> pixels;  // 8-bit sRGB, r g b per pixel, rows top to bottom
 };
 
-// Each pixel averages samples_per_axis^2 samples; rows are shared among threads, and every
-// pixel depends on its position alone, so the result does not depend on the thread count.
-RgbImage render_panorama(const PanoramaScene& scene, int width, int height, int samples_per_axis);
+// A sea pixel averages sea_samples_per_axis^2 samples, a sky pixel takes one. Rows are shared
+// among threads, and every pixel depends on its position alone, so the result does not depend
+// on the thread count.
+RgbImage render_panorama(const PanoramaScene& scene, int width, int height, int sea_samples_per_axis);
 
 }  // namespace zeltra::scenery
