@@ -50,7 +50,7 @@ xm::Pattern slowing_break() {
     // and the riser build while everything else holds its breath.
     PatternWriter writer;
     const Progression chords = progression("Am F Dm E");
-    pads(writer, chords, 62);
+    pads(writer, chords, 54);
     bass(writer, progression("Am F Dm", 16), "1...............", 40);
     melody(writer, Channel::bass, Voice::bass, "E1 . . . . . . . . . . E2 . . . . ", 48, 44);
     drums(writer, Channel::kick, Voice::kick, "x...", 44, 0, 32);
