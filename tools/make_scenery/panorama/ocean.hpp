@@ -1,6 +1,6 @@
 #pragma once
-// The sea below the horizon: a plane of summed directional waves seen from above, lit by the
-// sky it reflects (Fresnel), the dark water beneath and glints of the sun.
+// The sea below the horizon: a plane seen from above, shaped by long swell waves and a fractal
+// chop, lit by the sky it reflects (Fresnel), the dark water beneath and glints of the sun.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -17,7 +17,7 @@ struct Wave {
     float phase;
 };
 
-// The waves of the scene's sea, from long swell to ripples, travelling roughly downwind.
+// The swell of the scene's sea: a few long waves travelling roughly downwind.
 std::vector<Wave> make_waves(const PanoramaScene& scene);
 
 // Radiance seen in `direction` (below the horizon); `angular_footprint` is the angle one

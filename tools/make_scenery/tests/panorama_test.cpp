@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 
 #include "panorama/noise.hpp"
 #include "panorama/panorama_image.hpp"
@@ -83,6 +84,51 @@ TEST(Panorama, SkyAboveTheMiddleRowIsBrighterThanTheSeaBelowIt) {
     EXPECT_GT(mean_brightness(image, middle - 1, middle), mean_brightness(image, middle, middle + 1) + 20.0);
     // The band the ocean scene looks into, about a fifth of the height on each side.
     EXPECT_GT(mean_brightness(image, middle - middle / 3, middle), mean_brightness(image, middle, middle + middle / 3) + 20.0);
+}
+
+struct PixelPosition {
+    int column;
+    int row;
+};
+
+PixelPosition brightest_pixel(const RgbImage& image, int first_row, int end_row) {
+    PixelPosition best{0, first_row};
+    int best_sum = -1;
+    for (int row = first_row; row < end_row; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            const std::uint8_t* pixel = &image.pixels[(row * image.width + column) * 3];
+            const int sum = pixel[0] + pixel[1] + pixel[2];
+            if (sum > best_sum) {
+                best_sum = sum;
+                best = {column, row};
+            }
+        }
+    }
+    return best;
+}
+
+// Longitude runs with u from +z towards +x; latitude from the zenith at the top.
+PixelPosition sun_pixel(const RgbImage& image) {
+    const glm::vec3 sun = open_ocean_scene().sun_direction;
+    const double u = std::atan2(sun.x, sun.z) / (2.0 * std::numbers::pi);
+    const double v = 0.5 - std::asin(sun.y) / std::numbers::pi;
+    return {static_cast<int>((u - std::floor(u)) * image.width), static_cast<int>(v * image.height)};
+}
+
+int wrapped_distance(int a, int b, int period) {
+    const int d = std::abs(a - b) % period;
+    return std::min(d, period - d);
+}
+
+TEST(Panorama, SunShinesWhereItsDirectionPointsAndGlintsOnTheSeaBelowIt) {
+    const RgbImage& image = preview();
+    const PixelPosition sun = sun_pixel(image);
+    const PixelPosition disc = brightest_pixel(image, 0, image.height / 2);
+    EXPECT_LE(wrapped_distance(disc.column, sun.column, image.width), 2);
+    EXPECT_LE(std::abs(disc.row - sun.row), 2);
+    // The glitter path runs from the horizon towards the eye under the sun.
+    const PixelPosition glint = brightest_pixel(image, image.height / 2, image.height / 2 + image.height / 8);
+    EXPECT_LE(wrapped_distance(glint.column, sun.column, image.width), image.width / 40);
 }
 
 // Walks the JPEG segments to the frame header.
