@@ -27,8 +27,8 @@ int components_of(Encoding encoding) {
     zeltra::fatal_stop("unknown encoding");
 }
 
-void make_slide(const SlideContent& slide, std::uint64_t index, FontSet& fonts, const std::string& directory) {
-    Canvas canvas = draw_slide(slide, fonts);
+void make_slide(const SlideContent& slide, std::uint64_t index, const TypeStyles& styles, const std::string& directory) {
+    Canvas canvas = draw_slide(slide, styles);
     add_grain(canvas, mix_bits(index), grain_amount);
     const std::string path = directory + "/" + slide.file_name;
     const int components = components_of(slide.encoding);
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     const std::string directory = argv[1];
     FontLibrary library;
     FontSet fonts(library);
+    const TypeStyles styles = type_styles(fonts);
     const auto& table = slide_table();
-    for (std::size_t index = 0; index < table.size(); ++index) make_slide(table[index], index, fonts, directory);
+    for (std::size_t index = 0; index < table.size(); ++index) make_slide(table[index], index, styles, directory);
     return 0;
 }
