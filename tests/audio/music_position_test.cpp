@@ -11,6 +11,8 @@
 namespace zeltra {
 namespace {
 
+using test::operator<<;
+
 struct PairChange {
     TrackerPosition pair;
     double seconds;  // when the frame that changed it starts

@@ -14,6 +14,8 @@
 namespace zeltra {
 namespace {
 
+using test::operator<<;
+
 using namespace std::chrono_literals;
 
 void use_audio_driver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }

@@ -7,6 +7,8 @@
 namespace zeltra {
 namespace {
 
+using test::operator<<;
+
 // Three positions: 4 plain rows; 3 rows with a jump on row 1; 4 rows with a jump on its last row.
 const SongLayout three_positions{{{false, false, false, false}, {false, true, false}, {false, false, false, true}}, 0};
 

@@ -17,6 +17,8 @@
 namespace zeltra {
 namespace {
 
+using test::operator<<;
+
 using namespace std::chrono_literals;
 using headless::ChildProcess;
 using headless::run_and_capture;

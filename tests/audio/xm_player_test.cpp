@@ -14,6 +14,8 @@
 namespace zeltra {
 namespace {
 
+using test::operator<<;
+
 using ::testing::HasSubstr;
 using namespace zeltra::test;
 
