@@ -6,8 +6,8 @@
 // gives `amplification` (0.25) on that side, so the channel mix is multiplied by 0.25 as if
 // each channel spanned -1 to 1. libxmp mixes to 16 bits and clips there, so its volume is
 // lowered by the channel count until every channel at full scale on one side still fits in
-// 16 bits; the float conversion undoes that lowering (exactly up to 8 channels, within
-// libxmp's whole-percent volume steps beyond).
+// 16 bits; the float conversion undoes that lowering (exactly for 1 to 4 and 8 channels,
+// within libxmp's whole-percent volume steps, under 1 %, for other counts).
 #include <cstdint>
 #include <optional>
 #include <span>
