@@ -137,7 +137,7 @@ void add_motif(Canvas& canvas, Motif motif, EffectSide effect_side, Colour accen
         case Motif::Streaks: return draw_streaks(canvas, effect_side, accent);
         case Motif::Waves: return draw_waves(canvas, accent);
         case Motif::Equaliser: return draw_equaliser(canvas, accent);
-        case Motif::Spotlight: return add_beam(canvas, 960.0f, -200.0f, pi * 0.5f, 0.42f, 1400.0f, theme::paper, 0.20f);
+        case Motif::Spotlight: return add_beam(canvas, 960.0f, -200.0f, pi * 0.5f, 0.55f, 1400.0f, theme::paper, 0.22f);
         case Motif::PixelGrid: return draw_pixel_grid(canvas, accent);
         case Motif::Smoke: return draw_smoke(canvas);
         case Motif::Beam: return add_beam(canvas, 0.0f, 1180.0f, -0.9f, 0.10f, 1600.0f, accent, 0.45f);
@@ -147,6 +147,12 @@ void add_motif(Canvas& canvas, Motif motif, EffectSide effect_side, Colour accen
             for (std::size_t beam = 0; beam < 4; ++beam)
                 add_beam(canvas, beam % 2 == 0 ? 0.0f : 1920.0f, 1180.0f, angles[beam], 0.08f, 1500.0f, colours[beam],
                          0.38f);
+            return;
+        }
+        case Motif::Afterglow: {
+            Mask band(canvas.width(), canvas.height());
+            soft_ellipse(band, 960.0f, 520.0f, 1100.0f, 260.0f);
+            add_light(canvas, band, theme::coral, 0.30f);
             return;
         }
     }

@@ -21,7 +21,7 @@ const std::vector<SlideContent>& slide_table() {
         {"0.png", png, Layout::TitleMark, no_effect, Mood::Dusk, Motif::None, U"", {U"ZELTRA"}, {}, {}},
         {"00.jpg", colour, Layout::Card, no_effect, Mood::Ember, Motif::None, U"A DEMO BY", {U"MORVEK"},
          {U"released at Faldera 2024"}, {}},
-        {"01.jpg", colour, Layout::Card, no_effect, Mood::Tide, Motif::PixelGrid, U"WELCOME TO", {U"FALDERA 2024"},
+        {"01.jpg", colour, Layout::Card, no_effect, Mood::Tide, Motif::None, U"WELCOME TO", {U"FALDERA 2024"},
          {U"find a seat, the show is starting"}, {}},
         {"02.jpg", colour, Layout::Card, no_effect, Mood::Dusk, Motif::Spotlight, U"", {U"Lights down."}, {}, {}},
         {"03.jpg", colour, Layout::Card, no_effect, Mood::Ember, Motif::Equaliser, U"", {U"Sound up."},
@@ -67,7 +67,7 @@ const std::vector<SlideContent>& slide_table() {
           {U"shown at", U"Faldera 2024"}}},
         {"21.jpg", colour, Layout::Card, no_effect, Mood::Ember, Motif::None, U"FROM MORVEK", {U"Thank you."},
          {U"for watching, and to everyone", U"who made Faldera 2024 happen"}, {}},
-        {"22.jpg", colour, Layout::Card, no_effect, Mood::Dusk, Motif::None, U"THE END", {U"ZELTRA"},
+        {"22.jpg", colour, Layout::Card, no_effect, Mood::Dusk, Motif::Afterglow, U"THE END", {U"ZELTRA"},
          {U"Morvek  ·  Faldera 2024"}, {}},
     };
     return table;

@@ -36,6 +36,7 @@ enum class Motif {
     Smoke,        // drifting fog
     Beam,         // one beam rising from a bottom corner
     ColourBeams,  // four coloured beams from the bottom corners
+    Afterglow,    // a warm band of light behind the middle, as behind the title
 };
 
 struct CreditRow {
