@@ -30,7 +30,7 @@ struct SinkCase {
     const char* channel_map;  // the one SDL gives its streams, so nothing is remixed
 };
 
-constexpr double play_seconds = 4.0;
+constexpr double play_seconds = 5.0;
 
 class SoundServer : public ::testing::TestWithParam<SinkCase> {
 protected:
