@@ -31,8 +31,12 @@ protected:
         for (const auto& change : display_.environment()) environment.push_back(change);
         for (const auto& change : sound_.environment()) environment.push_back(change);
         environment.push_back("VK_ICD_FILENAMES=/usr/lib/chromium/vk_swiftshader_icd.json");
-        program_ = std::make_unique<ChildProcess>(
-            headless::ProcessOptions{{ZELTRA_PROGRAM}, environment, stdout_path_, stderr_path_});
+        headless::ProcessOptions options;
+        options.arguments = {ZELTRA_PROGRAM};
+        options.environment_changes = environment;
+        options.stdout_path = stdout_path_;
+        options.stderr_path = stderr_path_;
+        program_ = std::make_unique<ChildProcess>(options);
         window_ = wait_for_window();
     }
 

@@ -110,7 +110,11 @@ std::string run_and_capture(const std::vector<std::string>& arguments, int* stat
     char path_template[] = "/tmp/zeltra-capture-XXXXXX";
     const int descriptor = mkstemp(path_template);
     close(descriptor);
-    ChildProcess process({arguments, environment_changes, path_template});
+    ProcessOptions options;
+    options.arguments = arguments;
+    options.environment_changes = environment_changes;
+    options.stdout_path = path_template;
+    ChildProcess process(options);
     const auto exit_status = process.wait_for_exit(std::chrono::seconds(60));
     if (status != nullptr) *status = exit_status.value_or(-1);
     auto output = read_file(path_template);

@@ -13,12 +13,11 @@ VirtualDisplay::VirtualDisplay() {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) throw std::runtime_error("pipe failed");
     // Xvfb picks a free display itself and writes its number to the descriptor.
-    server_ = std::make_unique<ChildProcess>(ProcessOptions{
-        {"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
-        {},
-        "/dev/null",
-        "/dev/null",
-        {pipe_ends[1]}});
+    ProcessOptions options;
+    options.arguments = {"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", "1920x1080x24",
+                         "-nolisten", "tcp"};
+    options.inherited_descriptors = {pipe_ends[1]};
+    server_ = std::make_unique<ChildProcess>(options);
     close(pipe_ends[1]);
     std::string number;
     char c = 0;
@@ -31,10 +30,11 @@ VirtualDisplay::VirtualDisplay() {
 NullSoundServer::NullSoundServer() {
     char folder_template[] = "/tmp/zeltra-pulse-XXXXXX";
     runtime_dir_ = mkdtemp(folder_template);
-    server_ = std::make_unique<ChildProcess>(ProcessOptions{
-        {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--system=false",
-         "--load=module-null-sink sink_name=demo_sink", "--load=module-native-protocol-unix"},
-        environment()});
+    ProcessOptions options;
+    options.arguments = {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--system=false",
+                         "--load=module-null-sink sink_name=demo_sink", "--load=module-native-protocol-unix"};
+    options.environment_changes = environment();
+    server_ = std::make_unique<ChildProcess>(options);
     const auto socket = std::filesystem::path(runtime_dir_) / "pulse" / "native";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!std::filesystem::exists(socket)) {
