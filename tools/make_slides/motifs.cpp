@@ -87,7 +87,7 @@ void draw_equaliser(Canvas& canvas, Colour accent) {
 
 // A cone of light from `origin`, centred on `angle` (radians, 0 = rightwards, y down), that
 // widens by `spread` per pixel of length and fades over `reach` pixels.
-void add_beam(Canvas& canvas, float origin_x, float origin_y, float angle, float spread, float reach, Colour colour,
+void add_cone_of_light(Canvas& canvas, float origin_x, float origin_y, float angle, float spread, float reach, Colour colour,
               float strength) {
     const float dx = std::cos(angle);
     const float dy = std::sin(angle);
@@ -103,6 +103,33 @@ void add_beam(Canvas& canvas, float origin_x, float origin_y, float angle, float
         }
     }
     add_light(canvas, beam, colour, strength);
+}
+
+// Disc, bolts, swell and a beam of light, line drawings in cells of `size` pixels.
+void draw_scene_icons(Canvas& canvas, Colour accent) {
+    constexpr float size = 120.0f;
+    constexpr float pitch = 168.0f;
+    constexpr float stroke = 5.0f;
+    const float top = 540.0f - size * 0.5f;
+    const float bottom = top + size;
+    const float half = size * 0.5f;
+    const float left = theme::width - theme::margin_x - 3.0f * pitch - size;
+    Mask lines(canvas.width(), canvas.height());
+    stroke_circle(lines, left + half, top + half, half - stroke, stroke);
+    stroke_circle(lines, left + half, top + half, half * 0.28f, stroke);
+    for (const float offset : {-0.2f, 0.2f}) {
+        const float x = left + pitch + half + offset * size;
+        stroke_segment(lines, x - 0.28f * size, top + size * (0.72f + offset), x + 0.28f * size,
+                       top + size * (0.28f + offset), stroke);
+    }
+    for (const float row : {0.25f, 0.5f, 0.75f})
+        stroke_wave(lines, top + row * size, 7.0f, half, row * 4.0f, left + 2.0f * pitch, left + 2.0f * pitch + size,
+                    stroke);
+    const float beam_x = left + 3.0f * pitch + half;
+    stroke_segment(lines, beam_x, bottom, beam_x - 0.4f * size, top, stroke);
+    stroke_segment(lines, beam_x, bottom, beam_x + 0.4f * size, top, stroke);
+    paint(canvas, lines, accent, 0.8f);
+    add_cone_of_light(canvas, beam_x, bottom, -pi * 0.5f, 0.5f, 90.0f, accent, 0.5f);
 }
 
 void draw_smoke(Canvas& canvas) {
@@ -137,18 +164,19 @@ void add_motif(Canvas& canvas, Motif motif, EffectSide effect_side, Colour accen
         case Motif::Streaks: return draw_streaks(canvas, effect_side, accent);
         case Motif::Waves: return draw_waves(canvas, accent);
         case Motif::Equaliser: return draw_equaliser(canvas, accent);
-        case Motif::Spotlight: return add_beam(canvas, 960.0f, -200.0f, pi * 0.5f, 0.55f, 1400.0f, theme::paper, 0.22f);
+        case Motif::Spotlight: return add_cone_of_light(canvas, 960.0f, -200.0f, pi * 0.5f, 0.55f, 1400.0f, theme::paper, 0.22f);
         case Motif::PixelGrid: return draw_pixel_grid(canvas, accent);
         case Motif::Smoke: return draw_smoke(canvas);
-        case Motif::Beam: return add_beam(canvas, 0.0f, 1180.0f, -0.9f, 0.10f, 1600.0f, accent, 0.45f);
+        case Motif::Beam: return add_cone_of_light(canvas, 0.0f, 1180.0f, -0.9f, 0.10f, 1600.0f, accent, 0.45f);
         case Motif::ColourBeams: {
             const std::array<Colour, 4> colours{theme::coral, theme::teal, theme::gold, from_hex(0x9b7bff)};
             const std::array<float, 4> angles{-0.95f, -2.2f, -1.2f, -1.95f};
             for (std::size_t beam = 0; beam < 4; ++beam)
-                add_beam(canvas, beam % 2 == 0 ? 0.0f : 1920.0f, 1180.0f, angles[beam], 0.08f, 1500.0f, colours[beam],
+                add_cone_of_light(canvas, beam % 2 == 0 ? 0.0f : 1920.0f, 1180.0f, angles[beam], 0.08f, 1500.0f, colours[beam],
                          0.38f);
             return;
         }
+        case Motif::SceneIcons: return draw_scene_icons(canvas, accent);
         case Motif::Afterglow: {
             Mask band(canvas.width(), canvas.height());
             soft_ellipse(band, 960.0f, 520.0f, 1100.0f, 260.0f);

@@ -28,7 +28,7 @@ const std::vector<SlideContent>& slide_table() {
          {U"eight channels of tracker music at 120 BPM"}, {}},
         {"04.jpg", colour, Layout::Statement, no_effect, Mood::Tide, Motif::PixelGrid, U"REAL TIME",
          {U"Every frame you see", U"is drawn as you see it."}, {U"C++20  ·  WebGPU  ·  WGSL shaders"}, {}},
-        {"05.jpg", colour, Layout::Statement, no_effect, Mood::Dusk, Motif::None, U"THE PROGRAMME", {U"Four scenes,", U"one song."},
+        {"05.jpg", colour, Layout::Statement, no_effect, Mood::Dusk, Motif::SceneIcons, U"THE PROGRAMME", {U"Four scenes,", U"one song."},
          {U"discs  ·  bolts  ·  ocean  ·  smoke"}, {}},
         {"06.jpg", colour, Layout::SceneIntro, left, Mood::Ember, Motif::Disc, U"SCENE 01", {U"Discs."},
          {U"three hundred of them, spinning"}, {}},

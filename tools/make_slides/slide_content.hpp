@@ -37,6 +37,7 @@ enum class Motif {
     Beam,         // one beam rising from a bottom corner
     ColourBeams,  // four coloured beams from the bottom corners
     Afterglow,    // a warm band of light behind the middle, as behind the title
+    SceneIcons,   // the four scenes as small line drawings in a row
 };
 
 struct CreditRow {
