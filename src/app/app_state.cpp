@@ -60,7 +60,8 @@ void configure(const AppState& app) {
 }  // namespace
 
 Task<AppState> init_app_state(SharedWindow window) {
-    const auto size = at_least_one_pixel({inner_size(window.get()).width, inner_size(window.get()).height});
+    const auto window_size = inner_size(window.get());
+    const auto size = at_least_one_pixel({window_size.width, window_size.height});
     log::info(app_target, "Size {}x{}", size.width, size.height);
     log::info(app_target, "Setting up the GPU");
 
@@ -106,10 +107,10 @@ Task<AppState> init_app_state(SharedWindow window) {
 }
 
 void resize_surface(AppState& app, std::uint32_t width, std::uint32_t height) {
-    // A minimised window reports 0: the surface keeps its last size until a real one arrives.
-    if (width == 0 || height == 0) return;
-    app.config.settings.width = width;
-    app.config.settings.height = height;
+    const auto size = resized_surface_size({width, height});
+    if (!size) return;
+    app.config.settings.width = size->width;
+    app.config.settings.height = size->height;
     configure(app);
 }
 

@@ -20,4 +20,9 @@ SurfaceSize at_least_one_pixel(SurfaceSize size) {
     return {std::max(size.width, 1u), std::max(size.height, 1u)};
 }
 
+std::optional<SurfaceSize> resized_surface_size(SurfaceSize size) {
+    if (size.width == 0 || size.height == 0) return std::nullopt;
+    return size;
+}
+
 }  // namespace zeltra

@@ -1,6 +1,7 @@
 #pragma once
 // The surface's format, present mode and alpha mode, chosen from what the surface offers.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -28,5 +29,9 @@ struct SurfaceSize {
 
 // Start-up configures a reported 0 x 0 client area as 1 x 1.
 SurfaceSize at_least_one_pixel(SurfaceSize size);
+
+// A resize to a zero side (a minimised window) cannot be configured: nothing, and the surface
+// keeps its last size until a real one arrives.
+std::optional<SurfaceSize> resized_surface_size(SurfaceSize size);
 
 }  // namespace zeltra

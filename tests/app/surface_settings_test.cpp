@@ -44,11 +44,29 @@ TEST(SurfaceSettings, EmptyListsStopStartUpInTheOrderFormatsPresentModesAlphaMod
               "the surface offers no alpha mode");
 }
 
-TEST(SurfaceSettings, ZeroSidesBecomeOnePixel) {
-    EXPECT_EQ(at_least_one_pixel({0, 0}).width, 1u);
-    EXPECT_EQ(at_least_one_pixel({0, 0}).height, 1u);
-    EXPECT_EQ(at_least_one_pixel({1920, 0}).width, 1920u);
-    EXPECT_EQ(at_least_one_pixel({1920, 0}).height, 1u);
+TEST(SurfaceSettings, ZeroSidesBecomeOnePixelAtStartUpAndAreSkippedOnResize) {
+    const struct {
+        SurfaceSize reported;
+        SurfaceSize at_start_up;
+        bool resize_applies;
+    } cases[] = {
+        {{0, 0}, {1, 1}, false},
+        {{1920, 0}, {1920, 1}, false},
+        {{0, 1080}, {1, 1080}, false},
+        {{2560, 1600}, {2560, 1600}, true},
+        {{1, 1}, {1, 1}, true},
+    };
+    for (const auto& c : cases) {
+        const auto start_up = at_least_one_pixel(c.reported);
+        EXPECT_EQ(start_up.width, c.at_start_up.width);
+        EXPECT_EQ(start_up.height, c.at_start_up.height);
+        const auto resized = resized_surface_size(c.reported);
+        ASSERT_EQ(resized.has_value(), c.resize_applies) << c.reported.width << " x " << c.reported.height;
+        if (resized) {
+            EXPECT_EQ(resized->width, c.reported.width);
+            EXPECT_EQ(resized->height, c.reported.height);
+        }
+    }
 }
 
 }  // namespace
