@@ -4,9 +4,13 @@
 #include <string>
 #include <variant>
 
+#include "app/final_pipeline.hpp"
 #include "app/surface_settings.hpp"
 #include "base/fatal.hpp"
 #include "base/log.hpp"
+#include "demo/scene_passes.hpp"
+#include "demo/shader_sources.hpp"
+#include "demo/update_demo.hpp"
 #include "gpu/describe.hpp"
 #include "gpu/device_setup.hpp"
 #include "gpu/format_name.hpp"
@@ -42,20 +46,12 @@ struct SurfaceCapabilities {
     std::span<const WGPUCompositeAlphaMode> alpha_modes() const { return {lists.alphaModes, lists.alphaModeCount}; }
 };
 
-// Until the scenes draw, a frame is one clear of the surface.
-void record_frame_passes(WGPUCommandEncoder encoder, WGPUTextureView surface_view) {
-    const auto attachment = gpu::clear_color_attachment(surface_view, {0.0, 0.0, 0.0, 1.0});
-    auto descriptor = gpu::default_render_pass_descriptor();
-    descriptor.colorAttachmentCount = 1;
-    descriptor.colorAttachments = &attachment;
-    const gpu::RenderPassEncoder pass(wgpuCommandEncoderBeginRenderPass(encoder, &descriptor));
-    wgpuRenderPassEncoderEnd(pass.get());
+void configure(WGPUSurface surface, WGPUDevice device, const SurfaceConfig& config) {
+    const auto configuration = config.for_device(device);
+    wgpuSurfaceConfigure(surface, &configuration);
 }
 
-void configure(const AppState& app) {
-    const auto configuration = app.config.for_device(app.device.get());
-    wgpuSurfaceConfigure(app.surface.surface.get(), &configuration);
-}
+void configure(const AppState& app) { configure(app.surface.surface.get(), app.device.get(), app.config); }
 
 }  // namespace
 
@@ -92,23 +88,35 @@ Task<AppState> init_app_state(SharedWindow window) {
     if (const auto* failure = std::get_if<std::string>(&choice)) fatal_stop(*failure);
     const auto& chosen = std::get<SurfaceChoice>(choice);
 
-    AppState app{.window = std::move(window),
-                 .config = {.settings = {.format = chosen.format,
-                                         .width = size.width,
-                                         .height = size.height,
-                                         .present_mode = chosen.present_mode,
-                                         .alpha_mode = chosen.alpha_mode},
-                            .view_format = gpu::srgb_form(chosen.format)},
-                 .queue = std::move(queue),
-                 .device = std::move(device.object),
-                 .surface = std::move(surface)};
-    configure(app);
-    co_return app;
+    const SurfaceConfig config{.settings = {.format = chosen.format,
+                                            .width = size.width,
+                                            .height = size.height,
+                                            .present_mode = chosen.present_mode,
+                                            .alpha_mode = chosen.alpha_mode},
+                               .view_format = gpu::srgb_form(chosen.format)};
+    configure(surface.surface.get(), device.object.get(), config);
+
+    gpu::ShaderModule final_module = create_shader_module(device.object.get(), "shaderpassfinal.wgsl");
+    DemoState demo = build_demo_state(device.object.get(), queue.get(), chosen.format);
+    TextureBundle depth_texture = create_depth_texture(device.object.get());
+    gpu::RenderPipeline final_pipeline =
+        create_final_pipeline(device.object.get(), final_module.get(), demo.texture_bind_group_layout.get(),
+                              demo.uniform_bind_group_layout.get(), chosen.format);
+
+    co_return AppState{.window = std::move(window),
+                       .depth_texture = std::move(depth_texture),
+                       .demo = std::move(demo),
+                       .final_pipeline = std::move(final_pipeline),
+                       .config = config,
+                       .queue = std::move(queue),
+                       .device = std::move(device.object),
+                       .surface = std::move(surface)};
 }
 
 void resize_surface(AppState& app, std::uint32_t width, std::uint32_t height) {
     const auto size = resized_surface_size({width, height});
     if (!size) return;
+    app.demo.camera_setup.aspect = static_cast<float>(size->width) / static_cast<float>(size->height);
     app.config.settings.width = size->width;
     app.config.settings.height = size->height;
     configure(app);
@@ -137,7 +145,8 @@ void render_frame(AppState& app) {
     const auto encoder_descriptor = gpu::command_encoder_descriptor("Render Encoder");
     gpu::CommandEncoder encoder(wgpuDeviceCreateCommandEncoder(app.device.get(), &encoder_descriptor));
 
-    record_frame_passes(encoder.get(), view.get());
+    update_demo(app.demo, app.queue.get(), encoder.get());
+    record_scene_passes(app.demo, view.get(), app.depth_texture.view.get(), app.final_pipeline.get(), encoder.get());
 
     const gpu::CommandBuffer commands(wgpuCommandEncoderFinish(encoder.get(), nullptr));
     const WGPUCommandBuffer submitted = commands.get();

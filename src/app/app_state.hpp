@@ -5,6 +5,7 @@
 #include "app/task.hpp"
 #include "app/window.hpp"
 #include "app/window_surface.hpp"
+#include "demo/demo_state.hpp"
 #include "gpu/handle.hpp"
 #include "gpu/surface_configuration.hpp"
 
@@ -25,6 +26,9 @@ struct SurfaceConfig {
 // first and the window last.
 struct AppState {
     SharedWindow window;
+    TextureBundle depth_texture;
+    DemoState demo;
+    gpu::RenderPipeline final_pipeline;
     SurfaceConfig config;
     gpu::Queue queue;
     gpu::Device device;
