@@ -118,13 +118,18 @@ gpu::BindGroup make_uniform_group(const SceneLayouts& layouts, const CameraUnifo
                                      camera_buffer.get(), params_buffer.get());
 }
 
-void record_quad_pass(WGPUCommandEncoder encoder, WGPUTextureView target, WGPUTextureView depth, const QuadDraw& draw) {
+void record_quad_pass(WGPUCommandEncoder encoder, WGPUTextureView target, WGPUTextureView depth,
+                      std::span<const QuadDraw> draws) {
     auto pass = begin_offscreen_pass(encoder, "test pass", target, depth);
-    wgpuRenderPassEncoderSetPipeline(pass.get(), draw.pipeline);
-    set_instances(pass.get(), draw.instances);
-    set_quad(pass.get(), draw.quad);
-    for (std::uint32_t index = 0; index < draw.groups.size(); ++index) set_group(pass.get(), index, draw.groups[index]);
-    draw_quad(pass.get(), draw.first_instance, draw.end_instance);
+    for (const QuadDraw& draw : draws) {
+        wgpuRenderPassEncoderSetPipeline(pass.get(), draw.pipeline);
+        set_instances(pass.get(), draw.instances);
+        set_quad(pass.get(), draw.quad);
+        for (std::uint32_t index = 0; index < draw.groups.size(); ++index) {
+            set_group(pass.get(), index, draw.groups[index]);
+        }
+        draw_quad(pass.get(), draw.first_instance, draw.end_instance);
+    }
     end_pass(pass);
 }
 
@@ -132,7 +137,7 @@ std::vector<Rgba> draw_and_read(const TextureBundle& target, const QuadDraw& dra
     const WGPUTexture texture = target.texture.get();
     const TextureBundle depth = make_depth(wgpuTextureGetWidth(texture), wgpuTextureGetHeight(texture));
     gpu::CommandEncoder encoder = make_encoder();
-    record_quad_pass(encoder.get(), target.view.get(), depth.view.get(), draw);
+    record_quad_pass(encoder.get(), target.view.get(), depth.view.get(), std::span(&draw, 1));
     submit_and_wait(gpu_context(), std::move(encoder));
     return read_rgba(texture);
 }

@@ -103,10 +103,12 @@ struct QuadDraw {
     std::uint32_t end_instance;
 };
 
-// An off-screen pass over `target` and `depth`, both cleared as the show clears them, with one draw.
-void record_quad_pass(WGPUCommandEncoder encoder, WGPUTextureView target, WGPUTextureView depth, const QuadDraw& draw);
+// An off-screen pass over `target` and `depth`, both cleared as the show clears them, with
+// these draws in order.
+void record_quad_pass(WGPUCommandEncoder encoder, WGPUTextureView target, WGPUTextureView depth,
+                      std::span<const QuadDraw> draws);
 
-// The pass above on a fresh depth texture, submitted and waited for; `target`'s texels after it.
+// A pass of one draw on a fresh depth texture, submitted and waited for; `target`'s texels after it.
 std::vector<Rgba> draw_and_read(const TextureBundle& target, const QuadDraw& draw);
 
 gpu::CommandEncoder make_encoder();
