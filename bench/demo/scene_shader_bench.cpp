@@ -1,7 +1,8 @@
 // GPU time of the disc, bloom, ocean and composite passes at the render size, each recorded,
 // submitted and waited for, beside a full-screen pass of one texture sample per pixel in the
-// same run: the counter "x_one_sample" is a pass's time over that reference's. Runs on the Vulkan driver that
-// VK_ICD_FILENAMES selects, SwiftShader on machines without a GPU; needs no display.
+// same run: the counter "x_one_sample" is a pass's time over that reference's. Runs on the
+// Vulkan driver that VK_ICD_FILENAMES selects, SwiftShader on machines without a GPU; needs no
+// display.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -77,7 +78,8 @@ struct Rig {
     gpu::BindGroup second_slide_group = create_texture_bind_group(device, layouts.texture.get(), second_slide);
     gpu::BindGroup environment_group = create_texture_bind_group(device, layouts.texture.get(), environment);
     // A picture drawn by an earlier pass, with the targets' sampler: the bolts' picture that the
-    // bloom reads, the effect picture that the composite copies.
+    // bloom reads, the effect picture that the composite copies. That sampler's Linear mipmap
+    // filter makes SwiftShader filter each sample twice, one level or not.
     TextureBundle drawn_picture = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, SHOW_FORMAT);
     gpu::BindGroup drawn_picture_group = create_texture_bind_group(device, layouts.texture.get(), drawn_picture);
 
@@ -129,19 +131,31 @@ double run_reference_pass() {
     return run_pass(draws);
 }
 
-// Times the pass of `draws`. Beside every run, outside the timing, the reference pass runs a few
-// times; "x_one_sample" is the ratio of the two, so a load that comes and goes during the run
-// weighs on both alike. The first runs, untimed, compile the shaders.
+// The reference's mean time over runs beside a pass of `seconds`: at least three runs, and at
+// least a tenth of that time, so that one slow run weighs little.
+double reference_seconds_beside(double seconds) {
+    double total = 0.0;
+    int runs = 0;
+    while (runs < 3 || total < seconds / 10) {
+        total += run_reference_pass();
+        ++runs;
+    }
+    return total / runs;
+}
+
+// Times the pass of `draws`. Beside every run, outside the timing, the reference pass runs too;
+// "x_one_sample" is the ratio of the two, so a load that comes and goes during the run weighs
+// on both alike. The first runs, untimed, compile the shaders.
 void time_pass(benchmark::State& state, std::span<const test::QuadDraw> draws) {
-    constexpr int reference_runs = 3;
     run_reference_pass();
     run_pass(draws);
     double pass_seconds = 0.0;
     double reference_seconds = 0.0;
     for (auto _ : state) {
-        pass_seconds += run_pass(draws);
+        const double seconds = run_pass(draws);
+        pass_seconds += seconds;
         state.PauseTiming();
-        for (int i = 0; i < reference_runs; ++i) reference_seconds += run_reference_pass() / reference_runs;
+        reference_seconds += reference_seconds_beside(seconds);
         state.ResumeTiming();
     }
     state.counters["x_one_sample"] = pass_seconds / reference_seconds;
