@@ -96,11 +96,11 @@ struct Waker {
     std::condition_variable ready;
     bool woken = false;
 
+    // Signals while holding the lock: once the waiter sees `woken` it may destroy this waker,
+    // so nothing here may touch it after the unlock.
     void wake() {
-        {
-            const std::lock_guard lock(mutex);
-            woken = true;
-        }
+        const std::lock_guard lock(mutex);
+        woken = true;
         ready.notify_one();
     }
     void wait() {
