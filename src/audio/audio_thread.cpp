@@ -16,12 +16,20 @@ void start_audio_thread(SharedPlayer player) {
     check(device.has_value(), "no default output device");
     Result<OutputConfig> config = default_output_config(*device);
     if (!config.ok()) fatal_stop(fmt::format("failed to get default output config: {}", config.error()));
-    const StreamSettings settings{config.value().channels, config.value().sample_rate, output_buffer_frames};
+    const StreamSettings settings = stream_settings_for(config.value());
     try {
         std::thread(audio_thread_main, settings, std::move(*device), std::move(player)).detach();
     } catch (const std::system_error& error) {
         fatal_stop(fmt::format("failed to spawn thread: {}", error.what()));
     }
+}
+
+StreamSettings stream_settings_for(const OutputConfig& config) {
+    if (config.channels == 0 || config.channels > most_stream_channels) {
+        fatal_stop(fmt::format("the default output device reports {} channels; an output stream carries 1 to {}",
+                               config.channels, most_stream_channels));
+    }
+    return StreamSettings{config.channels, config.sample_rate, output_buffer_frames};
 }
 
 void audio_thread_main(StreamSettings settings, OutputDevice device, SharedPlayer player) {

@@ -14,6 +14,11 @@ inline constexpr std::chrono::seconds music_duration{300};
 // Reads the default device's configuration and starts the detached audio thread with `player`.
 void start_audio_thread(SharedPlayer player);
 
+// The stream for the device's configuration. A channel count the stream cannot carry (none, or
+// more than SDL's 8-bit count) is a fatal stop: the callback steps through the buffer a frame of
+// that many slots at a time.
+StreamSettings stream_settings_for(const OutputConfig& config);
+
 void audio_thread_main(StreamSettings settings, OutputDevice device, SharedPlayer player);
 
 // Builds and starts the stream, keeps it for `duration`, then drops it.

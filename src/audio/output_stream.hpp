@@ -4,6 +4,8 @@
 // its player handle are released.
 #include <SDL_audio.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "audio/output_device.hpp"
@@ -12,6 +14,9 @@
 #include "resources/result.hpp"
 
 namespace zeltra {
+
+// SDL counts a stream's channels in 8 bits.
+inline constexpr std::uint16_t most_stream_channels = std::numeric_limits<decltype(SDL_AudioSpec::channels)>::max();
 
 class OutputStream {
 public:

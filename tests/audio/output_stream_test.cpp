@@ -1,8 +1,10 @@
 // The output side on SDL's dummy driver, which calls back in real time without a sound server.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "audio/audio_thread.hpp"
@@ -22,22 +24,58 @@ void use_audio_driver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1)
 
 SharedPlayer tone_player() { return SharedPlayer(test::make_player(test::tone_module(1, 128), 48000.0f)); }
 
+// Polls `condition` until it holds or `limit` has passed; a busy machine only makes it slower.
+bool holds_within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
 TEST(OutputStream, PlaysUntilDroppedThenReleasesTheCallbacksHandle) {
     use_audio_driver("dummy");
     const std::optional<OutputDevice> device = OutputDevice::find_default();
     ASSERT_TRUE(device.has_value());
     const SharedPlayer player = tone_player();
-
-    play_output_stream(StreamSettings{2, 48000, output_buffer_frames}, *device, player, 600ms);
-
+    {
+        Result<OutputStream> stream =
+            OutputStream::build(*device, StreamSettings{2, 48000, output_buffer_frames}, player);
+        ASSERT_TRUE(stream.ok()) << stream.error();
+        ASSERT_TRUE(stream.value().play());
+        EXPECT_TRUE(holds_within(20s, [&] { return player.position().row >= 2; })) << "the callbacks render rows";
+        EXPECT_EQ(player.handle_count(), 2);
+    }
     EXPECT_EQ(player.handle_count(), 1);
-    // A row lasts 0.12 s here: about five rows were rendered, fewer on a busy machine.
     const TrackerPosition stopped = player.position();
-    EXPECT_EQ(stopped.order, 0);
-    EXPECT_GE(stopped.row, 1);
-    EXPECT_LE(stopped.row, 8);
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(player.position(), stopped) << "nothing renders once the stream is dropped";
+}
+
+TEST(OutputStream, PlayingForADurationKeepsTheStreamThatLongThenDropsIt) {
+    use_audio_driver("dummy");
+    const std::optional<OutputDevice> device = OutputDevice::find_default();
+    ASSERT_TRUE(device.has_value());
+    const SharedPlayer player = tone_player();
+
+    const auto start = std::chrono::steady_clock::now();
+    play_output_stream(StreamSettings{2, 48000, output_buffer_frames}, *device, player, 300ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+
+    EXPECT_EQ(player.handle_count(), 1);
+    const TrackerPosition stopped = player.position();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(player.position(), stopped) << "nothing renders once the stream is dropped";
+}
+
+TEST(StreamSettings, TakeTheDevicesChannelsAndRateWithTheFixedBuffer) {
+    for (const std::uint16_t channels : std::array<std::uint16_t, 4>{1, 2, 6, 255}) {
+        const StreamSettings settings = stream_settings_for(OutputConfig{channels, 44100});
+        EXPECT_EQ(settings.channels, channels);
+        EXPECT_EQ(settings.sample_rate, 44100u);
+        EXPECT_EQ(settings.buffer_frames, output_buffer_frames);
+    }
 }
 
 TEST(OutputStream, ADeviceRefusingTheFormatGivesSdlsError) {
@@ -80,7 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                       const std::optional<OutputDevice> device = OutputDevice::find_default();
                       play_output_stream(StreamSettings{9, 48000, output_buffer_frames}, *device, tone_player(), 0ms);
                   },
-                  "failed to build output stream: Unsupported number of audio channels"}),
+                  "failed to build output stream: Unsupported number of audio channels"},
+        FatalCase{"device_without_channels", "dummy", [] { stream_settings_for(OutputConfig{0, 48000}); },
+                  "the default output device reports 0 channels; an output stream carries 1 to 255"},
+        FatalCase{"device_with_more_channels_than_a_stream_carries", "dummy",
+                  [] { stream_settings_for(OutputConfig{256, 48000}); },
+                  "the default output device reports 256 channels; an output stream carries 1 to 255"}),
     test::CaseName{});
 
 }  // namespace
