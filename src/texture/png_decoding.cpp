@@ -71,31 +71,49 @@ std::uint8_t sixteen_to_eight_bits(const std::uint8_t* big_endian) {
     return static_cast<std::uint8_t>((value + 128) / 257);
 }
 
+// libpng reports an error by longjmp back to the setjmp here. Locals of the function holding the
+// setjmp are indeterminate after the jump if changed in between, and a jump over a frame with
+// destructors is undefined: so this frame changes nothing after setjmp, and `step` keeps its
+// state in the caller's objects and holds nothing that needs destroying.
+template <typename Step>
+bool run_png_step(png_structp png, const Step& step) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    step();
+    return true;
+}
+
+struct PngLayout {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    bool sixteen_bit = false;
+    std::size_t row_bytes = 0;
+};
+
 }  // namespace
 
 Result<DecodedImage> decode_png(std::span<const std::uint8_t> bytes) {
     PngSource source{bytes, 0, {}};
     PngReader reader(source);
     if (!reader.ready()) return MessageError{"out of memory for the PNG decoder"};
-    // Everything with a destructor exists before setjmp, so a longjmp back here skips none.
-    DecodedImage image;
-    std::vector<std::uint8_t> samples;
-    std::vector<png_bytep> rows;
-    if (setjmp(png_jmpbuf(reader.png()))) return MessageError{source.error};
+    png_structp png = reader.png();
+    png_infop info = reader.info();
 
-    png_read_info(reader.png(), reader.info());
-    request_rgba(reader.png(), reader.info());
-    image.width = png_get_image_width(reader.png(), reader.info());
-    image.height = png_get_image_height(reader.png(), reader.info());
-    const bool sixteen_bit = png_get_bit_depth(reader.png(), reader.info()) == 16;
-    const std::size_t row_bytes = png_get_rowbytes(reader.png(), reader.info());
+    PngLayout layout;
+    const bool header_read = run_png_step(png, [png, info, &layout] {
+        png_read_info(png, info);
+        request_rgba(png, info);
+        layout = {png_get_image_width(png, info), png_get_image_height(png, info),
+                  png_get_bit_depth(png, info) == 16, png_get_rowbytes(png, info)};
+    });
+    if (!header_read) return MessageError{source.error};
 
-    samples.resize(row_bytes * image.height);
-    rows.resize(image.height);
-    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = samples.data() + y * row_bytes;
-    png_read_image(reader.png(), rows.data());
+    std::vector<std::uint8_t> samples(layout.row_bytes * layout.height);
+    std::vector<png_bytep> rows(layout.height);
+    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = samples.data() + y * layout.row_bytes;
+    if (!run_png_step(png, [png, &rows] { png_read_image(png, rows.data()); })) return MessageError{source.error};
 
-    if (!sixteen_bit) {
+    DecodedImage image{layout.width, layout.height, {}};
+    if (!layout.sixteen_bit) {
         image.rgba = std::move(samples);
         return image;
     }
