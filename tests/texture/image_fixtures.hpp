@@ -19,7 +19,8 @@ inline void PrintTo(const PngFixture& fixture, std::ostream* out) { *out << fixt
 std::vector<std::uint8_t> encode_png(const PngFixture& fixture, std::uint32_t width, std::uint32_t height,
                                      const std::vector<std::uint16_t>& samples);
 
-// RGBA8 as the spec's conversion gives it: grey spread, alpha 255 when absent, 16-bit scaled.
+// The RGBA8 the decoder must give: a grey value l as (l, l, l), alpha 255 where the file has
+// none, and each 16-bit sample v as (v + 128) / 257, rounded down.
 std::vector<std::uint8_t> expected_rgba(const PngFixture& fixture, const std::vector<std::uint16_t>& samples);
 
 // Samples for a fixture: distinct values per pixel and channel, with 16-bit values placed where a
