@@ -1,5 +1,7 @@
 #include "gpu/buffer_with_contents.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -21,7 +23,8 @@ Buffer create_buffer_with_contents(WGPUDevice device, std::string_view label, st
     descriptor.mappedAtCreation = 1;
     Buffer buffer(wgpuDeviceCreateBuffer(device, &descriptor));
     void* mapped = wgpuBufferGetMappedRange(buffer.get(), 0, static_cast<std::size_t>(descriptor.size));
-    check(mapped != nullptr, "mapping a new buffer failed");
+    // Null for an error buffer.
+    if (mapped == nullptr) fatal_stop(fmt::format("the new buffer \"{}\" has no mapped range", label));
     std::memcpy(mapped, contents.data(), contents.size());
     wgpuBufferUnmap(buffer.get());
     return buffer;

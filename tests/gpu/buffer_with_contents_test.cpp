@@ -44,11 +44,13 @@ TEST(BufferWithContents, EmptyContentsGiveAnUnmappedBufferOfSizeZero) {
     ASSERT_EQ(wgpuBufferGetSize(empty.get()), 0u);
 
     // Submitting work that uses a mapped buffer is a validation error, which stops the process.
-    const Buffer target(create_buffer_with_contents(gpu.device.get(), "target", std::vector<std::byte>(4),
-                                                    WGPUBufferUsage_CopyDst));
+    const std::vector<std::byte> target_contents = {std::byte{1}, std::byte{2}, std::byte{3}, std::byte{4}};
+    const Buffer target(create_buffer_with_contents(gpu.device.get(), "target", target_contents,
+                                                    WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc));
     CommandEncoder encoder(wgpuDeviceCreateCommandEncoder(gpu.device.get(), nullptr));
     wgpuCommandEncoderCopyBufferToBuffer(encoder.get(), empty.get(), 0, target.get(), 0, 0);
     test::submit_and_wait(gpu, std::move(encoder));
+    EXPECT_EQ(test::read_buffer(gpu, target.get(), 0, 4), target_contents) << "copying nothing leaves the target";
 }
 
 }  // namespace
