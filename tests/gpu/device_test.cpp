@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gpu/describe.hpp"
 #include "gpu/resource_descriptors.hpp"
+#include "gpu/wait.hpp"
 #include "support/gpu_context.hpp"
 
 namespace zeltra::gpu {
@@ -101,19 +104,44 @@ INSTANTIATE_TEST_SUITE_P(
                     BufferCase{256, WGPUBufferUsage_Storage | WGPUBufferUsage_CopySrc},
                     BufferCase{0, WGPUBufferUsage_CopySrc}));
 
-// Zero is no default for several fields (a zeroed sampler descriptor, for one, is refused), and
-// any validation error would stop this test.
+// The kind of the first error raised while `make` runs, NoError if none. Dawn hands back an
+// object even for a refused descriptor, so only the error scope tells. An error caught here does
+// not reach the device's stop-on-error callback.
+WGPUErrorType validation_error_of(const std::function<void()>& make) {
+    const auto& gpu = gpu_context();
+    wgpuDevicePushErrorScope(gpu.device.get(), WGPUErrorFilter_Validation);
+    make();
+    WGPUErrorType caught = WGPUErrorType_Unknown;
+    const WGPUPopErrorScopeCallbackInfo callback{
+        .nextInChain = nullptr,
+        .mode = WGPUCallbackMode_WaitAnyOnly,
+        .callback = [](WGPUPopErrorScopeStatus status, WGPUErrorType type, WGPUStringView, void* userdata1, void*) {
+            *static_cast<WGPUErrorType*>(userdata1) =
+                status == WGPUPopErrorScopeStatus_Success ? type : WGPUErrorType_Unknown;
+        },
+        .userdata1 = &caught,
+        .userdata2 = nullptr};
+    wait_for(gpu.instance.get(), wgpuDevicePopErrorScope(gpu.device.get(), callback));
+    return caught;
+}
+
+void create_sampler(const WGPUSamplerDescriptor& descriptor) {
+    const Sampler sampler(wgpuDeviceCreateSampler(gpu_context().device.get(), &descriptor));
+}
+
+// Zero is no default for several fields: a zeroed sampler descriptor is refused.
 TEST(DescriptorDefaults, CreateASamplerAndAViewAsTheyStand) {
-    const WGPUSamplerDescriptor sampler_descriptor = default_sampler_descriptor();
-    const Sampler sampler(wgpuDeviceCreateSampler(gpu_context().device.get(), &sampler_descriptor));
-    EXPECT_TRUE(sampler);
+    EXPECT_EQ(validation_error_of([] { create_sampler(default_sampler_descriptor()); }), WGPUErrorType_NoError);
+    EXPECT_EQ(validation_error_of([] { create_sampler(WGPUSamplerDescriptor{}); }), WGPUErrorType_Validation);
 
     const WGPUTextureDescriptor texture_descriptor =
         texture_2d_descriptor("viewed", 4, 4, WGPUTextureFormat_BGRA8Unorm, WGPUTextureUsage_TextureBinding);
     const Texture texture(wgpuDeviceCreateTexture(gpu_context().device.get(), &texture_descriptor));
-    const WGPUTextureViewDescriptor view_descriptor = default_texture_view_descriptor();
-    const TextureView view(wgpuTextureCreateView(texture.get(), &view_descriptor));
-    EXPECT_TRUE(view);
+    EXPECT_EQ(validation_error_of([&] {
+                  const WGPUTextureViewDescriptor view_descriptor = default_texture_view_descriptor();
+                  const TextureView view(wgpuTextureCreateView(texture.get(), &view_descriptor));
+              }),
+              WGPUErrorType_NoError);
 }
 
 TEST(Handle, SharedTextureOutlivesTheOriginalHandle) {
@@ -126,8 +154,8 @@ TEST(Handle, SharedTextureOutlivesTheOriginalHandle) {
     ASSERT_FALSE(original);
     EXPECT_EQ(wgpuTextureGetWidth(shared.get()), 7u);
     // A view made after the first owner let go proves the texture is still alive.
-    const TextureView view(wgpuTextureCreateView(shared.get(), nullptr));
-    EXPECT_TRUE(view);
+    EXPECT_EQ(validation_error_of([&] { const TextureView view(wgpuTextureCreateView(shared.get(), nullptr)); }),
+              WGPUErrorType_NoError);
 }
 
 }  // namespace
