@@ -10,6 +10,7 @@
 #include "app/credits.hpp"
 #include "headless/child_process.hpp"
 #include "headless/headless_session.hpp"
+#include "headless/screenshot.hpp"
 #include "headless/window_close.hpp"
 
 namespace zeltra {
@@ -58,11 +59,11 @@ protected:
         return run_and_capture(arguments, nullptr, display_.environment());
     }
 
-    void screenshot(const std::string& name) {
+    // The screen as a PNG in the artefacts folder; its path.
+    std::string screenshot(const std::string& name) {
         const auto path = (artefacts / (name + ".png")).string();
-        int status = -1;
-        run_and_capture({"sh", "-c", "xwd -root -silent | convert xwd:- " + path}, &status, display_.environment());
-        EXPECT_EQ(status, 0) << "screenshot " << path;
+        EXPECT_TRUE(headless::save_screenshot(display_.name(), path)) << "screenshot " << path;
+        return path;
     }
 
     std::string program_stderr() const { return read_file(stderr_path_); }
@@ -96,7 +97,9 @@ TEST_F(ProgramTest, PrintsCreditsLogsStartUpCoversTheScreenAndEndsOnEscape) {
     EXPECT_NE(geometry.find("Geometry: 1920x1080"), std::string::npos) << geometry;
 
     std::this_thread::sleep_for(3s);
-    screenshot("show");
+    const auto shown = headless::pixel_statistics(screenshot("show"));
+    EXPECT_EQ(shown.pixel_count, 1920u * 1080u);
+    EXPECT_EQ(shown.non_black_count, 0u) << "until the scenes draw, each frame clears the window to black";
     xdotool({"key", "--window", window_, "a"});
     xdotool({"key", "--window", window_, "space"});
     EXPECT_FALSE(program_->wait_for_exit(2s).has_value()) << "another key must not end the program";

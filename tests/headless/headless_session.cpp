@@ -12,10 +12,11 @@ namespace zeltra::headless {
 VirtualDisplay::VirtualDisplay() {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) throw std::runtime_error("pipe failed");
-    // Xvfb picks a free display itself and writes its number to the descriptor.
+    // Xvfb picks a free display itself and writes its number to the descriptor. A white root
+    // window tells a screen the program cleared from one it never drew on.
     ProcessOptions options;
     options.arguments = {"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", "1920x1080x24",
-                         "-nolisten", "tcp"};
+                         "-nolisten", "tcp", "-wr"};
     options.inherited_descriptors = {pipe_ends[1]};
     server_ = std::make_unique<ChildProcess>(options);
     close(pipe_ends[1]);

@@ -8,7 +8,7 @@
 
 namespace zeltra::headless {
 
-// An Xvfb screen of 1920 x 1080 on a free display number.
+// An Xvfb screen of 1920 x 1080 on a free display number, white where no window has drawn.
 class VirtualDisplay {
 public:
     VirtualDisplay();

@@ -1,0 +1,43 @@
+#include "headless/screenshot.hpp"
+
+#include <png.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "headless/child_process.hpp"
+
+namespace zeltra::headless {
+
+bool save_screenshot(const std::string& display_name, const std::string& path) {
+    int status = -1;
+    run_and_capture({"sh", "-c", "xwd -root -silent | convert xwd:- \"$0\"", path}, &status,
+                    {"DISPLAY=" + display_name});
+    return status == 0;
+}
+
+PixelStatistics pixel_statistics(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+        throw std::runtime_error("cannot read " + path + ": " + image.message);
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> samples(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, samples.data(), 0, nullptr) == 0) {
+        throw std::runtime_error("cannot decode " + path + ": " + image.message);
+    }
+
+    PixelStatistics statistics;
+    statistics.pixel_count = std::uint64_t{image.width} * image.height;
+    std::uint64_t sum = 0;
+    for (std::size_t at = 0; at < samples.size(); at += 3) {
+        const unsigned pixel_sum = unsigned{samples[at]} + samples[at + 1] + samples[at + 2];
+        sum += pixel_sum;
+        if (pixel_sum > 0) ++statistics.non_black_count;
+    }
+    if (!samples.empty()) statistics.mean = static_cast<double>(sum) / static_cast<double>(samples.size());
+    return statistics;
+}
+
+}  // namespace zeltra::headless
