@@ -11,15 +11,26 @@
 namespace zeltra {
 namespace {
 
+// Made once per process and kept by every run of the benchmark. Were the window and the event
+// loop made per run, each run's end would close the last connection to the X server, which
+// then resets, and the next run's connection fails while it does.
+AppState& shared_app_state() {
+    static const EventLoop loop;
+    static AppState app = [] {
+        auto state = block_on(init_app_state(create_window()));
+        render_frame(state);  // the first frame pays for pipeline and swapchain set-up
+        return state;
+    }();
+    return app;
+}
+
 void BM_EmptyFrameCycle(benchmark::State& state) {
-    const EventLoop loop;
-    auto app = block_on(init_app_state(create_window()));
-    render_frame(app);  // the first frame pays for pipeline and swapchain set-up
+    AppState& app = shared_app_state();
     for (auto _ : state) render_frame(app);
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_EmptyFrameCycle)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+BENCHMARK(BM_EmptyFrameCycle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace zeltra

@@ -49,7 +49,7 @@ void BM_CallbackLockHoldPer256FrameBuffer(benchmark::State& state) {
     state.counters["longest_hold_us"] = static_cast<double>(longest.count()) / 1000.0;
     state.counters["buffer_us"] = 1e6 * output_buffer_frames / rate;
 }
-BENCHMARK(BM_CallbackLockHoldPer256FrameBuffer)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_CallbackLockHoldPer256FrameBuffer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zeltra

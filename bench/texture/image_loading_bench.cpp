@@ -37,7 +37,7 @@ void decode_all_images(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
     state.counters["images"] = static_cast<double>(images.size());
 }
-BENCHMARK(decode_all_images)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(decode_all_images)->Unit(benchmark::kMillisecond);
 
 void decode_and_upload_all_images(benchmark::State& state) {
     const auto images = embedded_images();
@@ -54,7 +54,7 @@ void decode_and_upload_all_images(benchmark::State& state) {
         test::submit_and_wait(gpu, gpu::CommandEncoder(wgpuDeviceCreateCommandEncoder(gpu.device.get(), nullptr)));
     }
 }
-BENCHMARK(decode_and_upload_all_images)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(decode_and_upload_all_images)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zeltra

@@ -12,8 +12,8 @@ namespace zeltra::headless {
 struct ProcessOptions {
     std::vector<std::string> arguments;  // the first is the program, looked up in PATH
     std::vector<std::string> environment_changes;  // "NAME=value" added to the test's environment
-    std::string stdout_path = "/dev/null";
-    std::string stderr_path = "/dev/null";
+    std::string stdout_path = "/dev/null";  // empty: the test's own
+    std::string stderr_path = "/dev/null";  // empty: the test's own
     std::vector<int> inherited_descriptors;  // kept open in the child
 };
 
