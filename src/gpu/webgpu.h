@@ -1420,6 +1420,7 @@ static_assert(WGPUTextureFormat_R32Float == 0x0C && WGPUTextureFormat_RGBA8Unorm
               WGPUTextureFormat_RGBA8UnormSrgb == 0x13 && WGPUTextureFormat_BGRA8Unorm == 0x17 &&
               WGPUTextureFormat_BGRA8UnormSrgb == 0x18 && WGPUTextureFormat_RGBA32Float == 0x23 &&
               WGPUTextureFormat_RGBA32Uint == 0x24 && WGPUTextureFormat_Depth32Float == 0x2A);
+#include "gpu/webgpu_abi_checks.hpp"
 #endif
 
 #endif  // ZELTRA_GPU_WEBGPU_H
