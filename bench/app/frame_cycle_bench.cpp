@@ -1,6 +1,7 @@
-// Frames of the shell's frame cycle on a real window surface. Needs a display; on a machine
-// without one run it under xvfb-run with SwiftShader (see README). "Time" is the wall time of a
-// frame, "CPU" the main thread's own work in it: waiting in acquire and present costs none.
+// Frames of the shell's frame cycle on a real window surface: the show from its start, with the
+// music playing. Needs a display and a sound output; on a machine without them run it through
+// run_headless with SwiftShader (see README). "Time" is the wall time of a frame, "CPU" the
+// main thread's own work in it: waiting in acquire and present costs none.
 #include <benchmark/benchmark.h>
 
 #include "app/app_state.hpp"
@@ -24,13 +25,13 @@ AppState& shared_app_state() {
     return app;
 }
 
-void BM_EmptyFrameCycle(benchmark::State& state) {
+void BM_ShowFrameCycle(benchmark::State& state) {
     AppState& app = shared_app_state();
     for (auto _ : state) render_frame(app);
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_EmptyFrameCycle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowFrameCycle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace zeltra

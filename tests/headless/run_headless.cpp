@@ -1,5 +1,6 @@
-// Runs a command on an Xvfb display of its own, stopped when the command ends:
-//   run_on_virtual_display PROGRAM [ARGUMENT...]
+// Runs a command with an Xvfb display and a PulseAudio null sink of its own, both stopped when
+// the command ends:
+//   run_headless PROGRAM [ARGUMENT...]
 // The command writes to this program's output, and its exit status is this program's.
 #include <chrono>
 #include <cstdio>
@@ -10,18 +11,20 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fputs("usage: run_on_virtual_display PROGRAM [ARGUMENT...]\n", stderr);
+        std::fputs("usage: run_headless PROGRAM [ARGUMENT...]\n", stderr);
         return EXIT_FAILURE;
     }
     const zeltra::headless::VirtualDisplay display;
+    const zeltra::headless::NullSoundServer sound;
     zeltra::headless::ProcessOptions options;
     options.arguments.assign(argv + 1, argv + argc);
     options.environment_changes = display.environment();
+    for (const auto& change : sound.environment()) options.environment_changes.push_back(change);
     options.stdout_path = "";
     options.stderr_path = "";
     zeltra::headless::ChildProcess command(options);
     // Past this the command is stopped rather than left running after a test's time-out.
     const auto status = command.wait_for_exit(std::chrono::minutes(10));
-    if (!status) std::fputs("run_on_virtual_display: the command did not end within 10 minutes\n", stderr);
+    if (!status) std::fputs("run_headless: the command did not end within 10 minutes\n", stderr);
     return status.value_or(EXIT_FAILURE);
 }
