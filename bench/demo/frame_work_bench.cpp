@@ -1,0 +1,67 @@
+// The program's own CPU time per frame in each scene kind: update_demo plus
+// record_scene_passes, as the main thread spends it. The GPU's work is submitted and waited
+// for outside the timed region. Run with VK_ICD_FILENAMES pointing at a Vulkan driver.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/final_pipeline.hpp"
+#include "demo/demo_state.hpp"
+#include "demo/shader_sources.hpp"
+#include "demo/scene_passes.hpp"
+#include "demo/update_demo.hpp"
+#include "support/gpu_context.hpp"
+#include "support/readback.hpp"
+#include "support/scene_rig.hpp"
+#include "support/silent_music.hpp"
+
+namespace zeltra {
+namespace {
+
+constexpr WGPUTextureFormat SURFACE_FORMAT = WGPUTextureFormat_BGRA8UnormSrgb;
+
+struct Show {
+    DemoState demo;
+    TextureBundle depth;
+    TextureBundle surface;
+    gpu::RenderPipeline final_pipeline;
+};
+
+Show& show() {
+    static Show* const built = [] {
+        const auto& gpu = test::gpu_context();
+        auto* made = new Show{build_demo_state(gpu.device.get(), gpu.queue.get(), SURFACE_FORMAT, test::silent_music()),
+                              create_depth_texture(gpu.device.get()), test::make_target(64, 36, SURFACE_FORMAT), {}};
+        const gpu::ShaderModule module = create_shader_module(gpu.device.get(), "shaderpassfinal.wgsl");
+        made->final_pipeline =
+            create_final_pipeline(gpu.device.get(), module.get(), made->demo.texture_bind_group_layout.get(),
+                                  made->demo.uniform_bind_group_layout.get(), SURFACE_FORMAT);
+        return made;
+    }();
+    return *built;
+}
+
+void frame_work(benchmark::State& state, SceneKind kind, std::uint32_t param) {
+    const auto& gpu = test::gpu_context();
+    Show& s = show();
+    s.demo.scene_kind = kind;
+    s.demo.scene_param = param;
+    for (auto _ : state) {
+        gpu::CommandEncoder encoder = test::make_encoder();
+        update_demo(s.demo, gpu.queue.get(), encoder.get());
+        record_scene_passes(s.demo, s.surface.view.get(), s.depth.view.get(), s.final_pipeline.get(), encoder.get());
+        state.PauseTiming();
+        test::submit_and_wait(gpu, std::move(encoder));
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK_CAPTURE(frame_work, slide, SceneKind::Slide, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frame_work, blank, SceneKind::Blank, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frame_work, discs, SceneKind::Cd, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frame_work, bolts, SceneKind::Starwars, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frame_work, ocean, SceneKind::Ocean, 14)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frame_work, smoke, SceneKind::Smoke, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zeltra
