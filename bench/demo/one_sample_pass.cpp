@@ -1,0 +1,74 @@
+#include "one_sample_pass.hpp"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <utility>
+
+#include "demo/camera.hpp"
+#include "demo/instance_scatter.hpp"
+#include "demo/render_size.hpp"
+#include "demo/scene_bindings.hpp"
+#include "demo/scene_pass.hpp"
+#include "demo/scene_pipeline.hpp"
+#include "demo/scene_pipelines.hpp"
+#include "demo/shader_params.hpp"
+#include "demo/shader_sources.hpp"
+#include "support/gpu_context.hpp"
+#include "support/readback.hpp"
+#include "support/scene_rig.hpp"
+
+namespace zeltra::bench {
+namespace {
+
+constexpr WGPUTextureFormat FORMAT = WGPUTextureFormat_BGRA8UnormSrgb;
+
+}  // namespace
+
+OneSamplePass::OneSamplePass() {
+    const WGPUDevice device = test::gpu_context().device.get();
+    texture_layout_ = create_texture_bind_group_layout(device);
+    uniform_layout_ = create_uniform_bind_group_layout(device);
+    const gpu::PipelineLayout layout = create_simple_pipeline_layout(device, texture_layout_.get(), uniform_layout_.get());
+    const gpu::ShaderModule module = create_shader_module(device, "shaderpassfinal.wgsl");
+    pipeline_ = create_surface_pipeline(device, "one sample per pixel", layout.get(), module.get(), gpu::ALPHA_BLENDING,
+                                        FORMAT);
+    picture_ = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT);
+    target_ = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT);
+    camera_ = test::make_uniform("camera", CameraUniform{});
+    // Function 0 with no blur: one plain sample.
+    params_ = test::make_uniform("params", ShaderParams{});
+    picture_group_ = create_texture_bind_group(device, texture_layout_.get(), picture_);
+    uniform_group_ = create_uniform_bind_group(device, "", uniform_layout_.get(), camera_.get(), params_.get());
+    quad_ = create_fullscreen_quad(device);
+    instances_ = test::make_instances(QUAD_INSTANCES);
+}
+
+void OneSamplePass::record(WGPUCommandEncoder encoder) const {
+    auto pass = begin_final_pass(encoder, target_.view.get());
+    wgpuRenderPassEncoderSetPipeline(pass.get(), pipeline_.get());
+    set_instances(pass.get(), instances_.get());
+    set_quad(pass.get(), quad_);
+    set_group(pass.get(), 0, picture_group_.get());
+    set_group(pass.get(), 1, uniform_group_.get());
+    set_group(pass.get(), 2, picture_group_.get());
+    draw_quad(pass.get(), 0, 1);
+    end_pass(pass);
+}
+
+double OneSamplePass::median_seconds() const {
+    std::array<double, 3> seconds{};
+    for (double& run : seconds) run = time_submission([this](WGPUCommandEncoder encoder) { record(encoder); });
+    std::nth_element(seconds.begin(), seconds.begin() + 1, seconds.end());
+    return seconds[1];
+}
+
+double time_submission(const std::function<void(WGPUCommandEncoder)>& record) {
+    const auto start = std::chrono::steady_clock::now();
+    gpu::CommandEncoder encoder = test::make_encoder();
+    record(encoder.get());
+    test::submit_and_wait(test::gpu_context(), std::move(encoder));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace zeltra::bench

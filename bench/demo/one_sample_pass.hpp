@@ -1,0 +1,39 @@
+#pragma once
+// The yardstick of the GPU benchmarks: a full-screen pass at the render size that takes one
+// texture sample per pixel (the final composition shader with its blur off), so a scene pass
+// can be given as a multiple of it.
+#include <functional>
+
+#include "demo/fullscreen_quad.hpp"
+#include "gpu/handle.hpp"
+#include "texture/texture_bundle.hpp"
+
+namespace zeltra::bench {
+
+class OneSamplePass {
+public:
+    OneSamplePass();
+
+    void record(WGPUCommandEncoder encoder) const;
+
+    // Median wall time of three passes, each submitted and waited for, in seconds.
+    [[nodiscard]] double median_seconds() const;
+
+private:
+    gpu::BindGroupLayout texture_layout_;
+    gpu::BindGroupLayout uniform_layout_;
+    gpu::RenderPipeline pipeline_;
+    TextureBundle picture_;
+    TextureBundle target_;
+    gpu::Buffer camera_;
+    gpu::Buffer params_;
+    gpu::BindGroup picture_group_;
+    gpu::BindGroup uniform_group_;
+    QuadBuffers quad_;
+    gpu::Buffer instances_;
+};
+
+// Records into a fresh encoder, submits it and waits for the GPU; the seconds of wall time.
+double time_submission(const std::function<void(WGPUCommandEncoder)>& record);
+
+}  // namespace zeltra::bench

@@ -1,0 +1,167 @@
+// The heaviest frame of the show on the GPU, at the render size: the smoke's compute pass with
+// six and with eight dispatches over the 100^3 grid, and the 250-sample ray march. Each
+// reports its time as a multiple of a full-screen pass of one texture sample per pixel,
+// measured in the same run. Run with VK_ICD_FILENAMES pointing at a Vulkan driver.
+#include <benchmark/benchmark.h>
+
+#include <span>
+#include <vector>
+
+#include <glm/packing.hpp>
+
+#include "demo/camera.hpp"
+#include "demo/fullscreen_quad.hpp"
+#include "demo/instance_scatter.hpp"
+#include "demo/render_size.hpp"
+#include "demo/scene_bindings.hpp"
+#include "demo/scene_pass.hpp"
+#include "demo/scene_pipelines.hpp"
+#include "demo/shader_params.hpp"
+#include "demo/shader_sources.hpp"
+#include "demo/smoke_render.hpp"
+#include "demo/smoke_simulation.hpp"
+#include "one_sample_pass.hpp"
+#include "support/gpu_context.hpp"
+#include "support/scene_rig.hpp"
+
+namespace zeltra {
+namespace {
+
+constexpr WGPUTextureFormat FORMAT = WGPUTextureFormat_BGRA8UnormSrgb;
+constexpr std::uint32_t ALL_BEAMS = 4;
+constexpr double FRAME_TIME = 1.0 / 30.0;
+constexpr TrackerPosition PLAIN_ROW{19, 5};
+constexpr TrackerPosition SHAPE_ROW{20, 2};
+
+// The smoke scene's objects as the show builds them, after a third of a second of smoke.
+struct SmokeScene {
+    SmokeScene();
+    void update(WGPUCommandEncoder encoder, TrackerPosition position);
+    void record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup volume) const;
+
+    SmokeSimulationBuild build;
+    SmokeRenderObjects render;
+    SmokeBeams beams;
+    gpu::BindGroupLayout uniform_layout;
+    gpu::RenderPipeline pipeline;
+    gpu::Buffer no_camera;
+    gpu::Buffer background_params;
+    gpu::BindGroup background;
+    QuadBuffers quad;
+    gpu::Buffer instances;
+    TextureBundle target;
+    TextureBundle depth;
+    // The costliest picture: smoke in every cell, so no sample of a ray through the grid is empty.
+    TextureBundle full_volume;
+    SmokeRenderObjects full_volume_render;
+    double demo_time = 140.0;
+};
+
+TextureBundle create_full_volume() {
+    TextureBundle volume = test::make_volume({SMOKE_GRID_SIZE, SMOKE_GRID_SIZE, SMOKE_GRID_SIZE}, WGPUTextureFormat_RGBA32Uint);
+    const glm::uint one_and_one = glm::packHalf2x16({1.0f, 1.0f});
+    const std::vector<glm::uvec4> texels(std::size_t{SMOKE_GRID_SIZE} * SMOKE_GRID_SIZE * SMOKE_GRID_SIZE,
+                                         glm::uvec4(one_and_one));
+    test::fill_texture(volume.texture.get(), std::as_bytes(std::span(texels)));
+    return volume;
+}
+
+SmokeScene::SmokeScene()
+    : build(create_smoke_simulation(test::gpu_context().device.get())),
+      render(create_smoke_render_objects(test::gpu_context().device.get(), build.volumes.packed_smoke_texture.view.get())),
+      beams(create_smoke_beams(test::gpu_context().device.get(), render.zeltras_bind_group_layout.get())),
+      uniform_layout(create_uniform_bind_group_layout(test::gpu_context().device.get())) {
+    const WGPUDevice device = test::gpu_context().device.get();
+    const gpu::PipelineLayout layout = create_smoke_render_pipeline_layout(
+        device, render.smoke_render_bind_group_layout.get(), uniform_layout.get(), render.zeltras_bind_group_layout.get());
+    const ScenePipelineSpec& spec = spec_of(ScenePipeline::SmokeRender);
+    const gpu::ShaderModule module = create_shader_module(device, spec.module_file);
+    pipeline = create_scene_pipeline(device, spec, layout.get(), module.get(), FORMAT);
+    no_camera = test::make_uniform("No Camera Buffer", CameraUniform{});
+    background_params = test::make_uniform("Background params buffer", ShaderParams{.time = 140.0f});
+    background = create_uniform_bind_group(device, "uniform_bind_group_1", uniform_layout.get(), no_camera.get(),
+                                           background_params.get());
+    quad = create_fullscreen_quad(device);
+    instances = test::make_instances(QUAD_INSTANCES);
+    target = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT);
+    depth = test::make_depth(RENDER_WIDTH, RENDER_HEIGHT);
+    full_volume = create_full_volume();
+    full_volume_render = create_smoke_render_objects(device, full_volume.view.get());
+    // A few frames of smoke; the first runs of each shader also pay for its compilation.
+    for (int frame = 0; frame < 10; ++frame) {
+        const TrackerPosition position = frame < 3 ? SHAPE_ROW : PLAIN_ROW;
+        bench::time_submission([&](WGPUCommandEncoder encoder) { update(encoder, position); });
+    }
+    bench::time_submission([this](WGPUCommandEncoder encoder) {
+        record_render_pass(encoder, render.smoke_render_bind_group.get());
+    });
+}
+
+void SmokeScene::update(WGPUCommandEncoder encoder, TrackerPosition position) {
+    demo_time += FRAME_TIME;
+    update_smoke(build.simulation, beams, ALL_BEAMS, test::gpu_context().queue.get(), encoder, demo_time, FRAME_TIME,
+                 position);
+}
+
+void SmokeScene::record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup volume) const {
+    auto pass = begin_offscreen_pass(encoder, "Render Pass 1", target.view.get(), depth.view.get());
+    set_instances(pass.get(), instances.get());
+    wgpuRenderPassEncoderSetPipeline(pass.get(), pipeline.get());
+    set_quad(pass.get(), quad);
+    set_group(pass.get(), 1, background.get());
+    set_group(pass.get(), 0, volume);
+    set_group(pass.get(), 2, beams.zeltras_bind_group.get());
+    draw_quad(pass.get(), 0, 1);
+    end_pass(pass);
+}
+
+SmokeScene& scene() {
+    static SmokeScene* const built = new SmokeScene();
+    return *built;
+}
+
+const bench::OneSamplePass& one_sample_pass() {
+    static const bench::OneSamplePass* const built = new bench::OneSamplePass();
+    return *built;
+}
+
+// Times each iteration's submission by hand: the GPU's work ends in the wait. Beside each
+// iteration, untimed, the reference pass runs too, so a load on the machine that comes and
+// goes weighs on both sides of the ratio alike.
+void run_timed(benchmark::State& state, const std::function<void(WGPUCommandEncoder)>& record) {
+    const bench::OneSamplePass& reference = one_sample_pass();
+    double seconds = 0.0;
+    double reference_seconds = 0.0;
+    for (auto _ : state) {
+        const double iteration = bench::time_submission(record);
+        state.SetIterationTime(iteration);
+        seconds += iteration;
+        reference_seconds += reference.median_seconds();
+    }
+    state.counters["x_one_sample_pass"] = seconds / reference_seconds;
+}
+
+void one_sample_pass_at_render_size(benchmark::State& state) {
+    run_timed(state, [](WGPUCommandEncoder encoder) { one_sample_pass().record(encoder); });
+}
+BENCHMARK(one_sample_pass_at_render_size)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void smoke_compute_pass(benchmark::State& state, TrackerPosition position) {
+    SmokeScene& smoke = scene();
+    run_timed(state, [&](WGPUCommandEncoder encoder) { smoke.update(encoder, position); });
+    state.counters["dispatches"] = static_cast<double>(smoke_chain(position).size());
+}
+BENCHMARK_CAPTURE(smoke_compute_pass, six_dispatches, PLAIN_ROW)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(smoke_compute_pass, eight_dispatches, SHAPE_ROW)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void smoke_render_pass(benchmark::State& state, bool full_volume) {
+    const SmokeScene& smoke = scene();
+    const WGPUBindGroup volume =
+        full_volume ? smoke.full_volume_render.smoke_render_bind_group.get() : smoke.render.smoke_render_bind_group.get();
+    run_timed(state, [&](WGPUCommandEncoder encoder) { smoke.record_render_pass(encoder, volume); });
+}
+BENCHMARK_CAPTURE(smoke_render_pass, simulated_smoke, false)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(smoke_render_pass, full_volume, true)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+}  // namespace zeltra
