@@ -70,8 +70,9 @@ fn vs_main(model: VertexInput, instance: InstanceInput) -> VertexOutput {
 }
 
 // Trilinear density over the cell at floor(coords), from the one texel that packs its eight
-// corners. Cells outside the grid hold no smoke: what an out-of-range load returns is up to
-// the implementation, and the picture must not depend on it.
+// corners; `grid` is the texture's extent. Cells outside the grid hold no smoke: what an
+// out-of-range load returns is up to the implementation, and the picture must not depend on
+// it. Skipping the load there also saves more than the test costs.
 fn sample(coords: vec3<f32>, grid: vec3<i32>) -> f32 {
     let c0 = vec3<i32>(floor(coords));
     if (any(c0 < vec3<i32>(0)) || any(c0 >= grid)) {
@@ -140,16 +141,12 @@ fn fs_main(in: VertexOutput) -> @location(0) vec4<f32> {
     for (var i = STEPS_START; i < STEPS_END; i++) {
         p = p + dir;
         let s0 = sample(p, d) * STEP * ALPHA;
-        // Where there is no smoke every term below adds exactly zero; most samples of most
-        // rays lie outside the smoke, and the beams are the costly part.
-        if (s0 != 0.0) {
-            let point = vec4<f32>(p, 1.0);
-            beam1 += s0 * zeltra((transform1 * point).xyz);
-            beam2 += s0 * zeltra((transform2 * point).xyz);
-            beam3 += s0 * zeltra((transform3 * point).xyz);
-            beam4 += s0 * zeltra((transform4 * point).xyz);
-            ambient += 0.2 * s0;
-        }
+        let point = vec4<f32>(p, 1.0);
+        beam1 += s0 * zeltra((transform1 * point).xyz);
+        beam2 += s0 * zeltra((transform2 * point).xyz);
+        beam3 += s0 * zeltra((transform3 * point).xyz);
+        beam4 += s0 * zeltra((transform4 * point).xyz);
+        ambient += 0.2 * s0;
     }
 
     let color = vec3<f32>(ambient)

@@ -16,17 +16,13 @@ struct ShaderParams {
 @group(0) @binding(4) var output_packed: texture_storage_3d<rgba32uint, write>;
 @group(1) @binding(0) var<uniform> shader_params: ShaderParams;
 
+// textureDimensions(input_texture), read once per invocation: load() runs up to 30 times in
+// one, and the query is far from free on a software rasteriser.
+var<private> grid: vec3<i32>;
+
 const pi = 3.14159265359;
 const DIFFUSION = 5.0;
 const SCALE = 1.0;
-
-// Centre, then the neighbours +x, -x, +y, -y, +z, -z.
-const NEIGHBOURS = array<vec3<i32>, 7>(
-    vec3<i32>(0, 0, 0),
-    vec3<i32>(1, 0, 0), vec3<i32>(-1, 0, 0),
-    vec3<i32>(0, 1, 0), vec3<i32>(0, -1, 0),
-    vec3<i32>(0, 0, 1), vec3<i32>(0, 0, -1),
-);
 
 // A heart, ten rows of nine; row 0 is the top.
 const letter = array<i32, 90>(
@@ -50,7 +46,7 @@ fn step2(edge1: f32, edge2: f32, x: f32) -> f32 {
 // 1.0 inside the grid less its outermost layer. The multiplication also discards whatever an
 // out-of-range load returns, which is the implementation's choice.
 fn border(coords: vec3<i32>) -> f32 {
-    let d = vec3<f32>(vec3<i32>(textureDimensions(input_texture)));
+    let d = vec3<f32>(grid);
     let c = vec3<f32>(coords);
     return step2(1.0, d.x - 1.0, c.x) * step2(1.0, d.y - 1.0, c.y) * step2(1.0, d.z - 1.0, c.z);
 }
@@ -174,19 +170,28 @@ fn packed_cell(coords: vec3<i32>) -> vec4<u32> {
 
 @compute @workgroup_size(8, 8, 4)
 fn fluid_main(@builtin(global_invocation_id) global_id: vec3<u32>) {
-    let d = vec3<i32>(textureDimensions(input_texture));
+    grid = vec3<i32>(textureDimensions(input_texture));
+    let d = grid;
     let coords = vec3<i32>(global_id);
     // The workgroups overhang the grid; those invocations must not write.
     if (any(coords >= d)) {
         return;
     }
 
-    var loaded: array<vec4<f32>, 7>;
-    var loaded_poisson: array<f32, 7>;
-    for (var i = 0; i < 7; i++) {
-        loaded[i] = load(coords + NEIGHBOURS[i]);
-        loaded_poisson[i] = load_poisson(coords + NEIGHBOURS[i]);
-    }
+    // Centre, then the neighbours +x, -x, +y, -y, +z, -z. Written out: constant indices keep
+    // the arrays in registers, where a loop's indexing would put them in memory.
+    let loaded = array<vec4<f32>, 7>(
+        load(coords),
+        load(coords + vec3<i32>(1, 0, 0)), load(coords + vec3<i32>(-1, 0, 0)),
+        load(coords + vec3<i32>(0, 1, 0)), load(coords + vec3<i32>(0, -1, 0)),
+        load(coords + vec3<i32>(0, 0, 1)), load(coords + vec3<i32>(0, 0, -1)),
+    );
+    let loaded_poisson = array<f32, 7>(
+        load_poisson(coords),
+        load_poisson(coords + vec3<i32>(1, 0, 0)), load_poisson(coords + vec3<i32>(-1, 0, 0)),
+        load_poisson(coords + vec3<i32>(0, 1, 0)), load_poisson(coords + vec3<i32>(0, -1, 0)),
+        load_poisson(coords + vec3<i32>(0, 0, 1)), load_poisson(coords + vec3<i32>(0, 0, -1)),
+    );
 
     let step_index = shader_params.step;
     if (step_index < 0 || step_index > 7) {

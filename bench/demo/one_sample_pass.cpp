@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <utility>
 
 #include "demo/camera.hpp"
@@ -56,19 +57,25 @@ void OneSamplePass::record(WGPUCommandEncoder encoder) const {
     end_pass(pass);
 }
 
-double OneSamplePass::median_seconds() const {
-    std::array<double, 3> seconds{};
-    for (double& run : seconds) run = time_submission([this](WGPUCommandEncoder encoder) { record(encoder); });
-    std::nth_element(seconds.begin(), seconds.begin() + 1, seconds.end());
-    return seconds[1];
+SubmissionTime OneSamplePass::median_time() const {
+    std::array<SubmissionTime, 3> runs{};
+    for (auto& run : runs) run = time_submission([this](WGPUCommandEncoder encoder) { record(encoder); });
+    const auto median = [&](double SubmissionTime::* measure) {
+        std::array<double, 3> values{runs[0].*measure, runs[1].*measure, runs[2].*measure};
+        std::nth_element(values.begin(), values.begin() + 1, values.end());
+        return values[1];
+    };
+    return {median(&SubmissionTime::wall), median(&SubmissionTime::process_cpu)};
 }
 
-double time_submission(const std::function<void(WGPUCommandEncoder)>& record) {
-    const auto start = std::chrono::steady_clock::now();
+SubmissionTime time_submission(const std::function<void(WGPUCommandEncoder)>& record) {
+    const auto wall_start = std::chrono::steady_clock::now();
+    const std::clock_t cpu_start = std::clock();
     gpu::CommandEncoder encoder = test::make_encoder();
     record(encoder.get());
     test::submit_and_wait(test::gpu_context(), std::move(encoder));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count(),
+            static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC};
 }
 
 }  // namespace zeltra::bench

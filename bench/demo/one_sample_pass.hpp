@@ -10,14 +10,24 @@
 
 namespace zeltra::bench {
 
+// In seconds. A software rasteriser works on threads of this process, so its processor time
+// measures the work itself, much less disturbed than the wall time by other load on the machine.
+struct SubmissionTime {
+    double wall;
+    double process_cpu;
+};
+
+// Records into a fresh encoder, submits it and waits for the GPU.
+SubmissionTime time_submission(const std::function<void(WGPUCommandEncoder)>& record);
+
 class OneSamplePass {
 public:
     OneSamplePass();
 
     void record(WGPUCommandEncoder encoder) const;
 
-    // Median wall time of three passes, each submitted and waited for, in seconds.
-    [[nodiscard]] double median_seconds() const;
+    // The median of three passes, each submitted and waited for.
+    [[nodiscard]] SubmissionTime median_time() const;
 
 private:
     gpu::BindGroupLayout texture_layout_;
@@ -32,8 +42,4 @@ private:
     QuadBuffers quad_;
     gpu::Buffer instances_;
 };
-
-// Records into a fresh encoder, submits it and waits for the GPU; the seconds of wall time.
-double time_submission(const std::function<void(WGPUCommandEncoder)>& record);
-
 }  // namespace zeltra::bench

@@ -127,18 +127,23 @@ const bench::OneSamplePass& one_sample_pass() {
 
 // Times each iteration's submission by hand: the GPU's work ends in the wait. Beside each
 // iteration, untimed, the reference pass runs too, so a load on the machine that comes and
-// goes weighs on both sides of the ratio alike.
+// goes weighs on both sides of the ratios alike.
 void run_timed(benchmark::State& state, const std::function<void(WGPUCommandEncoder)>& record) {
     const bench::OneSamplePass& reference = one_sample_pass();
-    double seconds = 0.0;
-    double reference_seconds = 0.0;
+    bench::SubmissionTime total{0.0, 0.0};
+    bench::SubmissionTime reference_total{0.0, 0.0};
     for (auto _ : state) {
-        const double iteration = bench::time_submission(record);
-        state.SetIterationTime(iteration);
-        seconds += iteration;
-        reference_seconds += reference.median_seconds();
+        const bench::SubmissionTime time = bench::time_submission(record);
+        state.SetIterationTime(time.wall);
+        const bench::SubmissionTime reference_time = reference.median_time();
+        total = {total.wall + time.wall, total.process_cpu + time.process_cpu};
+        reference_total = {reference_total.wall + reference_time.wall,
+                           reference_total.process_cpu + reference_time.process_cpu};
     }
-    state.counters["x_one_sample_pass"] = seconds / reference_seconds;
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["x_one_sample_pass"] = total.wall / reference_total.wall;
+    state.counters["process_cpu_ms"] = 1000.0 * total.process_cpu / iterations;
+    state.counters["cpu_x_one_sample_pass"] = total.process_cpu / reference_total.process_cpu;
 }
 
 void one_sample_pass_at_render_size(benchmark::State& state) {
