@@ -30,7 +30,8 @@ OneSamplePass::OneSamplePass() {
     const WGPUDevice device = test::gpu_context().device.get();
     texture_layout_ = create_texture_bind_group_layout(device);
     uniform_layout_ = create_uniform_bind_group_layout(device);
-    const gpu::PipelineLayout layout = create_simple_pipeline_layout(device, texture_layout_.get(), uniform_layout_.get());
+    const gpu::PipelineLayout layout =
+        create_simple_pipeline_layout(device, texture_layout_.get(), uniform_layout_.get());
     const gpu::ShaderModule module = create_shader_module(device, "shaderpassfinal.wgsl");
     pipeline_ = create_surface_pipeline(device, "one sample per pixel", layout.get(), module.get(), gpu::ALPHA_BLENDING,
                                         FORMAT);
@@ -60,7 +61,7 @@ void OneSamplePass::record(WGPUCommandEncoder encoder) const {
 SubmissionTime OneSamplePass::median_time() const {
     std::array<SubmissionTime, 3> runs{};
     for (auto& run : runs) run = time_submission([this](WGPUCommandEncoder encoder) { record(encoder); });
-    const auto median = [&](double SubmissionTime::* measure) {
+    const auto median = [&](double SubmissionTime::*measure) {
         std::array<double, 3> values{runs[0].*measure, runs[1].*measure, runs[2].*measure};
         std::nth_element(values.begin(), values.begin() + 1, values.end());
         return values[1];

@@ -58,7 +58,8 @@ struct SmokeScene {
 };
 
 TextureBundle create_full_volume() {
-    TextureBundle volume = test::make_volume({SMOKE_GRID_SIZE, SMOKE_GRID_SIZE, SMOKE_GRID_SIZE}, WGPUTextureFormat_RGBA32Uint);
+    TextureBundle volume =
+        test::make_volume({SMOKE_GRID_SIZE, SMOKE_GRID_SIZE, SMOKE_GRID_SIZE}, WGPUTextureFormat_RGBA32Uint);
     const glm::uint one_and_one = glm::packHalf2x16({1.0f, 1.0f});
     const std::vector<glm::uvec4> texels(std::size_t{SMOKE_GRID_SIZE} * SMOKE_GRID_SIZE * SMOKE_GRID_SIZE,
                                          glm::uvec4(one_and_one));
@@ -68,12 +69,14 @@ TextureBundle create_full_volume() {
 
 SmokeScene::SmokeScene()
     : build(create_smoke_simulation(test::gpu_context().device.get())),
-      render(create_smoke_render_objects(test::gpu_context().device.get(), build.volumes.packed_smoke_texture.view.get())),
+      render(
+          create_smoke_render_objects(test::gpu_context().device.get(), build.volumes.packed_smoke_texture.view.get())),
       beams(create_smoke_beams(test::gpu_context().device.get(), render.zeltras_bind_group_layout.get())),
       uniform_layout(create_uniform_bind_group_layout(test::gpu_context().device.get())) {
     const WGPUDevice device = test::gpu_context().device.get();
-    const gpu::PipelineLayout layout = create_smoke_render_pipeline_layout(
-        device, render.smoke_render_bind_group_layout.get(), uniform_layout.get(), render.zeltras_bind_group_layout.get());
+    const gpu::PipelineLayout layout =
+        create_smoke_render_pipeline_layout(device, render.smoke_render_bind_group_layout.get(), uniform_layout.get(),
+                                            render.zeltras_bind_group_layout.get());
     const ScenePipelineSpec& spec = spec_of(ScenePipeline::SmokeRender);
     const gpu::ShaderModule module = create_shader_module(device, spec.module_file);
     pipeline = create_scene_pipeline(device, spec, layout.get(), module.get(), FORMAT);
@@ -92,9 +95,8 @@ SmokeScene::SmokeScene()
         const TrackerPosition position = frame < 3 ? SHAPE_ROW : PLAIN_ROW;
         bench::time_submission([&](WGPUCommandEncoder encoder) { update(encoder, position); });
     }
-    bench::time_submission([this](WGPUCommandEncoder encoder) {
-        record_render_pass(encoder, render.smoke_render_bind_group.get());
-    });
+    bench::time_submission(
+        [this](WGPUCommandEncoder encoder) { record_render_pass(encoder, render.smoke_render_bind_group.get()); });
 }
 
 void SmokeScene::update(WGPUCommandEncoder encoder, TrackerPosition position) {
@@ -161,8 +163,8 @@ BENCHMARK_CAPTURE(smoke_compute_pass, eight_dispatches, SHAPE_ROW)->Unit(benchma
 
 void smoke_render_pass(benchmark::State& state, bool full_volume) {
     const SmokeScene& smoke = scene();
-    const WGPUBindGroup volume =
-        full_volume ? smoke.full_volume_render.smoke_render_bind_group.get() : smoke.render.smoke_render_bind_group.get();
+    const WGPUBindGroup volume = full_volume ? smoke.full_volume_render.smoke_render_bind_group.get()
+                                             : smoke.render.smoke_render_bind_group.get();
     run_timed(state, [&](WGPUCommandEncoder encoder) { smoke.record_render_pass(encoder, volume); });
 }
 BENCHMARK_CAPTURE(smoke_render_pass, simulated_smoke, false)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -18,10 +18,10 @@ struct BeamSpec {
     float azimuth;         // of the tilt axis, before the sway, in radians
     float tilt_sin_swing;  // tilt in degrees = 50 + tilt_sin_swing x sin(7t) + tilt_cos_swing x cos(7t)
     float tilt_cos_swing;
-    glm::vec3 corner;      // where the beam rises, in voxels
+    glm::vec3 corner;  // where the beam rises, in voxels
     glm::vec3 color;
-    glm::mat4 Zeltras::* transform;
-    ColorSlot Zeltras::* color_slot;
+    glm::mat4 Zeltras::*transform;
+    ColorSlot Zeltras::*color_slot;
 };
 
 constexpr std::array<BeamSpec, 4> BEAMS{{

@@ -35,9 +35,7 @@ void set_frame_values(std::array<SmokeShaderParams, SMOKE_STEP_COUNT>& params, d
     }
 }
 
-bool runs_extra_steps(TrackerPosition position) {
-    return (position.row & 15u) < 3 && (position.order & ~3u) == 20;
-}
+bool runs_extra_steps(TrackerPosition position) { return (position.row & 15u) < 3 && (position.order & ~3u) == 20; }
 
 std::span<const SmokeDispatch> smoke_chain(TrackerPosition position) {
     const std::span<const SmokeDispatch> chain(FULL_CHAIN);

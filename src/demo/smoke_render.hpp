@@ -20,8 +20,8 @@ SmokeRenderObjects create_smoke_render_objects(WGPUDevice device, WGPUTextureVie
 
 struct SmokeBeams {
     Zeltras zeltras_uniform;
-    gpu::Buffer zeltras_buffer;          // "Smoke zeltras buffer"
-    gpu::BindGroup zeltras_bind_group;   // "Zeltras uniform bind group"
+    gpu::Buffer zeltras_buffer;         // "Smoke zeltras buffer"
+    gpu::BindGroup zeltras_bind_group;  // "Zeltras uniform bind group"
 };
 
 // The buffer holds INITIAL_ZELTRAS, as does the CPU copy.

@@ -68,9 +68,8 @@ SmokeVolumes create_volumes(WGPUDevice device, std::uint32_t grid_size) {
 }
 
 // On the layout the pipeline reports for `group_index`, which goes once the bind group exists.
-gpu::BindGroup create_pipeline_bind_group(WGPUDevice device, WGPUComputePipeline pipeline,
-                                          std::uint32_t group_index, std::string_view label,
-                                          std::span<const WGPUBindGroupEntry> entries) {
+gpu::BindGroup create_pipeline_bind_group(WGPUDevice device, WGPUComputePipeline pipeline, std::uint32_t group_index,
+                                          std::string_view label, std::span<const WGPUBindGroupEntry> entries) {
     const gpu::BindGroupLayout layout(wgpuComputePipelineGetBindGroupLayout(pipeline, group_index));
     return gpu::create_bind_group(device, label, layout.get(), entries);
 }
@@ -83,8 +82,8 @@ struct VolumeSet {
 gpu::BindGroup create_compute_bind_group(WGPUDevice device, WGPUComputePipeline pipeline, std::string_view label,
                                          VolumeSet input, VolumeSet output, const TextureBundle& packed) {
     const std::array entries{
-        gpu::texture_view_entry(0, input.fields.view.get()),   gpu::texture_view_entry(1, input.pressure.view.get()),
-        gpu::texture_view_entry(2, output.fields.view.get()),  gpu::texture_view_entry(3, output.pressure.view.get()),
+        gpu::texture_view_entry(0, input.fields.view.get()),  gpu::texture_view_entry(1, input.pressure.view.get()),
+        gpu::texture_view_entry(2, output.fields.view.get()), gpu::texture_view_entry(3, output.pressure.view.get()),
         gpu::texture_view_entry(4, packed.view.get()),
     };
     return create_pipeline_bind_group(device, pipeline, 0, label, entries);
@@ -104,10 +103,10 @@ SmokeSimulationBuild create_smoke_simulation(WGPUDevice device, std::uint32_t gr
     SmokeVolumes volumes = create_volumes(device, grid_size);
     const VolumeSet set_1{volumes.smoke_texture_1, volumes.poisson_texture_1};
     const VolumeSet set_2{volumes.smoke_texture_2, volumes.poisson_texture_2};
-    gpu::BindGroup bind_group_1 = create_compute_bind_group(device, pipeline.get(), "Smoke compute bind group 1",
-                                                            set_1, set_2, volumes.packed_smoke_texture);
-    gpu::BindGroup bind_group_2 = create_compute_bind_group(device, pipeline.get(), "Smoke compute bind group 2",
-                                                            set_2, set_1, volumes.packed_smoke_texture);
+    gpu::BindGroup bind_group_1 = create_compute_bind_group(device, pipeline.get(), "Smoke compute bind group 1", set_1,
+                                                            set_2, volumes.packed_smoke_texture);
+    gpu::BindGroup bind_group_2 = create_compute_bind_group(device, pipeline.get(), "Smoke compute bind group 2", set_2,
+                                                            set_1, volumes.packed_smoke_texture);
 
     const auto params = initial_smoke_params();
     std::array<gpu::Buffer, SMOKE_STEP_COUNT> params_buffers;

@@ -29,7 +29,7 @@ struct SmokeSimulation {
 // The five volumes, each grid_size texels a side, starting at zero. Set 1 is smoke texture 1
 // with poisson texture 1, set 2 the other two; between frames the state is in set 1.
 struct SmokeVolumes {
-    TextureBundle smoke_texture_1;       // Rgba32Float: velocity in voxels per second, density in w
+    TextureBundle smoke_texture_1;  // Rgba32Float: velocity in voxels per second, density in w
     TextureBundle smoke_texture_2;
     TextureBundle packed_smoke_texture;  // Rgba32Uint: each voxel's 2 x 2 x 2 densities as half floats
     TextureBundle poisson_texture_1;     // R32Float: pressure
@@ -48,8 +48,7 @@ struct SmokeSimulationBuild {
 SmokeSimulationBuild create_smoke_simulation(WGPUDevice device, std::uint32_t grid_size = SMOKE_GRID_SIZE);
 
 // The "Smoke pass": the frame's chain of dispatches (smoke_chain) over the whole grid.
-void record_smoke_compute_pass(const SmokeSimulation& simulation, WGPUCommandEncoder encoder,
-                               TrackerPosition position);
+void record_smoke_compute_pass(const SmokeSimulation& simulation, WGPUCommandEncoder encoder, TrackerPosition position);
 
 // One frame of the scene: the step parameters, then the beams, then the compute pass.
 void update_smoke(SmokeSimulation& simulation, SmokeBeams& beams, std::uint32_t scene_param, WGPUQueue queue,

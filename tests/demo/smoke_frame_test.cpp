@@ -47,7 +47,8 @@ ExpectedFrame reference_frame(test::SmokeFields state, const Frame& frame) {
 TEST(SmokeFrame, RunsTheFramesChainOnTheSimulationsOwnVolumesAndLeavesTheStateInSet1) {
     const auto& gpu = test::gpu_context();
     SmokeSimulationBuild build = create_smoke_simulation(gpu.device.get(), GRID);
-    const SmokeRenderObjects render = create_smoke_render_objects(gpu.device.get(), build.volumes.packed_smoke_texture.view.get());
+    const SmokeRenderObjects render =
+        create_smoke_render_objects(gpu.device.get(), build.volumes.packed_smoke_texture.view.get());
     SmokeBeams beams = create_smoke_beams(gpu.device.get(), render.zeltras_bind_group_layout.get());
 
     // Something already flowing, so every step has work to do.
@@ -57,7 +58,8 @@ TEST(SmokeFrame, RunsTheFramesChainOnTheSimulationsOwnVolumesAndLeavesTheStateIn
     std::uniform_real_distribution<float> velocity(-3.0f, 3.0f);
     std::uniform_real_distribution<float> amount(0.0f, 1.0f);
     for (std::size_t i = 0; i < size.count(); ++i) {
-        state.velocity_density[i] = {velocity(generator), velocity(generator), 2.0f * velocity(generator), amount(generator)};
+        state.velocity_density[i] = {velocity(generator), velocity(generator), 2.0f * velocity(generator),
+                                     amount(generator)};
         state.pressure[i] = amount(generator) - 0.5f;
     }
     test::upload_fields(state, build.volumes.smoke_texture_1, build.volumes.poisson_texture_1);
@@ -72,7 +74,8 @@ TEST(SmokeFrame, RunsTheFramesChainOnTheSimulationsOwnVolumesAndLeavesTheStateIn
         test::submit_and_wait(gpu, std::move(encoder));
 
         const ExpectedFrame expected = reference_frame(state, frame);
-        const test::SmokeFields actual = test::download_fields(build.volumes.smoke_texture_1, build.volumes.poisson_texture_1);
+        const test::SmokeFields actual =
+            test::download_fields(build.volumes.smoke_texture_1, build.volumes.poisson_texture_1);
         EXPECT_TRUE(test::fields_match(actual, expected.state, 1e-4f));
         EXPECT_TRUE(test::packed_match(test::download_packed(build.volumes.packed_smoke_texture), expected.packed, size,
                                        2e-3f));

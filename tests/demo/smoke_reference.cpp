@@ -7,9 +7,9 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/packing.hpp>
-#include <glm/packing.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/packing.hpp>
 
 namespace zeltra::test {
 namespace {
@@ -22,7 +22,8 @@ Value wgsl_mix(Value a, Value b, float t) {
     return a * (1.0f - t) + b * t;
 }
 
-constexpr std::array<glm::ivec3, 7> NEIGHBOURS{{{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
+constexpr std::array<glm::ivec3, 7> NEIGHBOURS{
+    {{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
 
 constexpr std::array<int, 90> HEART{
     0, 0, 1, 0, 0, 0, 1, 0, 0,  //
@@ -72,10 +73,15 @@ private:
     const SmokeFields& input_;
 };
 
-glm::vec3 rotation_about_z(float theta, const glm::vec3& v) {
-    const glm::mat3 r(glm::vec3(std::cos(theta), std::sin(theta), 0.0f), glm::vec3(-std::sin(theta), std::cos(theta), 0.0f),
-                      glm::vec3(0.0f, 0.0f, 1.0f));
-    return r * v;
+// Both shaders' rotations, by columns.
+glm::mat3 rotation_z(float theta) {
+    return {glm::vec3(std::cos(theta), std::sin(theta), 0.0f), glm::vec3(-std::sin(theta), std::cos(theta), 0.0f),
+            glm::vec3(0.0f, 0.0f, 1.0f)};
+}
+
+glm::mat3 rotation_y(float theta) {
+    return {glm::vec3(std::cos(theta), 0.0f, -std::sin(theta)), glm::vec3(0.0f, 1.0f, 0.0f),
+            glm::vec3(std::sin(theta), 0.0f, std::cos(theta))};
 }
 
 glm::vec4 inject(const glm::ivec3& c, const VolumeSize& d, const glm::vec4& centre_value, float time) {
@@ -84,11 +90,11 @@ glm::vec4 inject(const glm::ivec3& c, const VolumeSize& d, const glm::vec4& cent
     const glm::vec3 position(c);
     float m = 1e30f;
     for (const float angle : {2.0f, 2.0f / 3.0f * pi + 2.0f, 4.0f / 3.0f * pi + 2.0f}) {
-        m = std::min(m, glm::distance(position, centre + rotation_about_z(angle, {30.0f, 0.0f, 0.0f})));
+        m = std::min(m, glm::distance(position, centre + rotation_z(angle) * glm::vec3(30.0f, 0.0f, 0.0f)));
     }
     const float outside = step(3.0f, m);
-    const glm::vec3 v = (centre - position) * 10.0f + glm::vec3(0.0f, 0.0f, 150.0f) +
-                        glm::vec3(10.0f * std::sin(10.0f * time));
+    const glm::vec3 v =
+        (centre - position) * 10.0f + glm::vec3(0.0f, 0.0f, 150.0f) + glm::vec3(10.0f * std::sin(10.0f * time));
     return centre_value * outside + glm::vec4(v, 1.5f) * (1.0f - outside);
 }
 
@@ -101,7 +107,9 @@ bool on_cube_edge(const glm::ivec3& p1, int b, int e) {
 
 float shape_density(const glm::ivec3& c, const VolumeSize& d, const SmokeShaderParams& params) {
     const glm::ivec3 centre(d.x / 2, d.y / 2, d.z / 2);
-    if (params.x < 0.5f) return on_cube_edge(c - centre + glm::ivec3(0, 0, 10), 7, 3) ? 30.0f * params.delta_time : 0.0f;
+    if (params.x < 0.5f) {
+        return on_cube_edge(c - centre + glm::ivec3(0, 0, 10), 7, 3) ? 30.0f * params.delta_time : 0.0f;
+    }
     const glm::ivec3 h = (c - centre + glm::ivec3(-30, 0, 30)) / 2;  // truncates toward zero, as WGSL
     if (h.x >= 0 && h.x < 9 && h.y == 0 && h.z >= 0 && h.z < 10) {
         return 0.3f * static_cast<float>(HEART[static_cast<std::size_t>((9 - h.z) * 9 + h.x)]);
@@ -191,11 +199,8 @@ float beam_light(const glm::vec3& position) {
 
 SmokePixel reference_smoke_pixel(const PackedVolume& volume, const Zeltras& zeltras, float time, glm::vec2 tex_coords) {
     const glm::vec2 uv = tex_coords * glm::vec2(16.0f / 9.0f, 1.0f);
-    const glm::mat3 r_z(glm::vec3(std::cos(time), std::sin(time), 0.0f), glm::vec3(-std::sin(time), std::cos(time), 0.0f),
-                        glm::vec3(0.0f, 0.0f, 1.0f));
-    const float tilt = -0.4f;
-    const glm::mat3 r_y(glm::vec3(std::cos(tilt), 0.0f, -std::sin(tilt)), glm::vec3(0.0f, 1.0f, 0.0f),
-                        glm::vec3(std::sin(tilt), 0.0f, std::cos(tilt)));
+    const glm::mat3 r_z = rotation_z(time);
+    const glm::mat3 r_y = rotation_y(-0.4f);
     const glm::vec3 dir = r_z * (r_y * (glm::normalize(glm::vec3(1.5f, uv.x, uv.y)) * 0.5f));
     glm::vec3 p = r_z * glm::vec3(-70.0f, 0.0f, 13.0f) +
                   glm::vec3(static_cast<float>(volume.size.x / 2), static_cast<float>(volume.size.y / 2), 0.0f) +
@@ -210,7 +215,9 @@ SmokePixel reference_smoke_pixel(const PackedVolume& volume, const Zeltras& zelt
     for (int i = 50; i < 300; ++i) {
         p = p + dir;
         const float s0 = sample(volume, p) * 0.5f * 0.02f;
-        for (std::size_t k = 0; k < beams.size(); ++k) beams[k] += s0 * beam_light(glm::vec3(*transforms[k] * glm::vec4(p, 1.0f)));
+        for (std::size_t k = 0; k < beams.size(); ++k) {
+            beams[k] += s0 * beam_light(glm::vec3(*transforms[k] * glm::vec4(p, 1.0f)));
+        }
         ambient += 0.2f * s0;
     }
     glm::vec3 color(ambient);

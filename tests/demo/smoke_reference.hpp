@@ -59,7 +59,7 @@ struct PackedVolume {
 };
 
 struct SmokePixel {
-    glm::vec3 color;                 // linear, before the target's clamping
+    glm::vec3 color;                  // linear, before the target's clamping
     std::array<float, 4> beam_light;  // the beams' accumulators
     float ambient;
 };

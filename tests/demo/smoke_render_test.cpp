@@ -74,8 +74,9 @@ Picture draw_smoke(const test::PackedVolume& volume, std::uint32_t scene_param, 
     if (scene_param > 0) update_beams(beams, scene_param, gpu.queue.get(), time);
 
     const gpu::BindGroupLayout uniform_layout = create_uniform_bind_group_layout(device);
-    const gpu::PipelineLayout layout = create_smoke_render_pipeline_layout(
-        device, objects.smoke_render_bind_group_layout.get(), uniform_layout.get(), objects.zeltras_bind_group_layout.get());
+    const gpu::PipelineLayout layout =
+        create_smoke_render_pipeline_layout(device, objects.smoke_render_bind_group_layout.get(), uniform_layout.get(),
+                                            objects.zeltras_bind_group_layout.get());
     const ScenePipelineSpec& spec = spec_of(ScenePipeline::SmokeRender);
     const gpu::ShaderModule module = create_shader_module(device, spec.module_file);
     const gpu::RenderPipeline pipeline = create_scene_pipeline(device, spec, layout.get(), module.get(), TARGET_FORMAT);

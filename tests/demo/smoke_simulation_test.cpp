@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <glm/gtc/packing.hpp>
 
@@ -41,7 +43,8 @@ SmokeFields random_fields(VolumeSize size, unsigned seed) {
     std::uniform_real_distribution<float> pressure(-1.0f, 1.0f);
     SmokeFields fields = test::zero_fields(size);
     for (std::size_t i = 0; i < size.count(); ++i) {
-        fields.velocity_density[i] = {horizontal(generator), horizontal(generator), vertical(generator), density(generator)};
+        fields.velocity_density[i] = {horizontal(generator), horizontal(generator), vertical(generator),
+                                      density(generator)};
         fields.pressure[i] = pressure(generator);
     }
     return fields;
@@ -123,7 +126,8 @@ TEST_F(SmokeSimulationTest, InvocationsBeyondTheGridWriteNothing) {
 TEST_F(SmokeSimulationTest, InjectsDensityAndVelocityWithinThreeVoxelsOfEachJet) {
     const float time = 0.35f;
     test::SmokeStepRig rig(simulation(), SHOW_GRID, SHOW_GRID);
-    const test::ReferenceStep result = rig.run(test::zero_fields(SHOW_GRID), {.step = 0, .delta_time = 0.1f, .time = time});
+    const test::ReferenceStep result =
+        rig.run(test::zero_fields(SHOW_GRID), {.step = 0, .delta_time = 0.1f, .time = time});
 
     const double jitter = 10.0 * std::sin(10.0 * time);
     std::size_t injected = 0;
@@ -140,13 +144,13 @@ TEST_F(SmokeSimulationTest, InjectsDensityAndVelocityWithinThreeVoxelsOfEachJet)
         glm::dvec4 expected(0.0, 0.0, 5.0, 0.0);
         if (distance < 3.0) {
             ++injected;
-            expected = {(50.0 - c.x) * 10.0 + jitter, (50.0 - c.y) * 10.0 + jitter, (1.0 - c.z) * 10.0 + 150.0 + jitter, 1.5};
+            expected = {(50.0 - c.x) * 10.0 + jitter, (50.0 - c.y) * 10.0 + jitter, (1.0 - c.z) * 10.0 + 150.0 + jitter,
+                        1.5};
         } else {
             nearest_kept = std::min(nearest_kept, distance);
         }
-        mismatches.check(glm::all(glm::lessThanEqual(glm::abs(glm::dvec4(v) - expected), glm::dvec4(1e-3))), c, [&] {
-            return "density " + std::to_string(v.w) + " at distance " + std::to_string(distance);
-        });
+        mismatches.check(glm::all(glm::lessThanEqual(glm::abs(glm::dvec4(v) - expected), glm::dvec4(1e-3))), c,
+                         [&] { return "density " + std::to_string(v.w) + " at distance " + std::to_string(distance); });
     }
     EXPECT_TRUE(mismatches.result());
     EXPECT_GT(injected, 3u * 14u) << "three half balls of radius 3 on the floor";
@@ -166,11 +170,14 @@ TEST_F(SmokeSimulationTest, AddsTheCubeEdgesOrTheHeartWhereTheyBelong) {
     const test::ReferenceStep cube = rig.run(still, {.step = 6, .delta_time = dt, .x = 0.0f});
     const test::ReferenceStep heart = rig.run(still, {.step = 6, .delta_time = dt, .x = 1.0f});
 
-    const auto band = [](int v, int low, int high) { return (v >= low && v <= low + 2) || (v >= high - 2 && v <= high); };
-    constexpr int HEART_ROWS[10][9] = {{0, 0, 1, 0, 0, 0, 1, 0, 0}, {0, 1, 1, 1, 0, 1, 1, 1, 0}, {0, 1, 1, 1, 1, 1, 1, 1, 0},
-                                       {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 1, 0},
-                                       {0, 1, 1, 1, 1, 1, 1, 1, 0}, {0, 0, 1, 1, 1, 1, 1, 0, 0}, {0, 0, 0, 1, 1, 1, 0, 0, 0},
-                                       {0, 0, 0, 0, 1, 0, 0, 0, 0}};
+    const auto band = [](int v, int low, int high) {
+        return (v >= low && v <= low + 2) || (v >= high - 2 && v <= high);
+    };
+    // Row 0 on top, column 0 at the smallest x.
+    constexpr std::array<std::string_view, 10> HEART_ROWS{
+        "..#...#..", ".###.###.", ".#######.", "#########", "#########",
+        ".#######.", ".#######.", "..#####..", "...###...", "....#....",
+    };
     std::size_t cube_voxels = 0;
     std::size_t heart_voxels = 0;
     test::VoxelMismatches cube_mismatches;
@@ -189,7 +196,7 @@ TEST_F(SmokeSimulationTest, AddsTheCubeEdgesOrTheHeartWhereTheyBelong) {
         if (c.x >= 79 && c.x <= 97 && c.y >= 49 && c.y <= 51 && c.z >= 19 && c.z <= 39) {
             const int column = heart_cell(c.x - 80);
             const int row = 9 - heart_cell(c.z - 20);
-            lit = HEART_ROWS[row][column] == 1;
+            lit = HEART_ROWS[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#';
         }
         heart_voxels += lit;
         const glm::vec4 heart_value = heart.output.velocity_density[i];

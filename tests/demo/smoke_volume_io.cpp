@@ -42,7 +42,8 @@ void upload_fields(const SmokeFields& fields, const TextureBundle& velocity_dens
 
 SmokeFields download_fields(const TextureBundle& velocity_density, const TextureBundle& pressure) {
     const WGPUTexture texture = velocity_density.texture.get();
-    const VolumeSize size{static_cast<int>(wgpuTextureGetWidth(texture)), static_cast<int>(wgpuTextureGetHeight(texture)),
+    const VolumeSize size{static_cast<int>(wgpuTextureGetWidth(texture)),
+                          static_cast<int>(wgpuTextureGetHeight(texture)),
                           static_cast<int>(wgpuTextureGetDepthOrArrayLayers(texture))};
     return {size, download<glm::vec4>(velocity_density), download<float>(pressure)};
 }
@@ -59,8 +60,8 @@ SmokeStepRig::SmokeStepRig(const SmokeSimulation& simulation, VolumeSize input_s
       output_pressure_(make_volume(extent(output_size), WGPUTextureFormat_R32Float)),
       output_packed_(make_volume(extent(output_size), WGPUTextureFormat_RGBA32Uint)) {
     const std::array entries{
-        gpu::texture_view_entry(0, input_fields_.view.get()),   gpu::texture_view_entry(1, input_pressure_.view.get()),
-        gpu::texture_view_entry(2, output_fields_.view.get()),  gpu::texture_view_entry(3, output_pressure_.view.get()),
+        gpu::texture_view_entry(0, input_fields_.view.get()),  gpu::texture_view_entry(1, input_pressure_.view.get()),
+        gpu::texture_view_entry(2, output_fields_.view.get()), gpu::texture_view_entry(3, output_pressure_.view.get()),
         gpu::texture_view_entry(4, output_packed_.view.get()),
     };
     bind_group_ = gpu::create_bind_group(gpu_context().device.get(), "test smoke volumes",

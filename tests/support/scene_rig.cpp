@@ -53,17 +53,18 @@ TextureBundle make_picture(std::uint32_t width, std::uint32_t height, WGPUTextur
 
 TextureBundle make_volume(WGPUExtent3D size, WGPUTextureFormat format) {
     const WGPUDevice device = gpu_context().device.get();
-    const auto descriptor = gpu::texture_3d_descriptor("test volume", size, format,
-                                                       WGPUTextureUsage_CopySrc | WGPUTextureUsage_CopyDst |
-                                                           WGPUTextureUsage_TextureBinding |
-                                                           WGPUTextureUsage_StorageBinding);
+    const auto descriptor =
+        gpu::texture_3d_descriptor("test volume", size, format,
+                                   WGPUTextureUsage_CopySrc | WGPUTextureUsage_CopyDst |
+                                       WGPUTextureUsage_TextureBinding | WGPUTextureUsage_StorageBinding);
     return wrap_render_texture(device, gpu::Texture(wgpuDeviceCreateTexture(device, &descriptor)));
 }
 
 void fill_texture(WGPUTexture texture, std::span<const std::byte> texels) {
     const std::uint32_t width = wgpuTextureGetWidth(texture);
     const std::uint32_t height = wgpuTextureGetHeight(texture);
-    const WGPUExtent3D size{.width = width, .height = height, .depthOrArrayLayers = wgpuTextureGetDepthOrArrayLayers(texture)};
+    const WGPUExtent3D size{
+        .width = width, .height = height, .depthOrArrayLayers = wgpuTextureGetDepthOrArrayLayers(texture)};
     const auto destination = gpu::texel_copy_texture(texture);
     const auto layout = gpu::texel_copy_buffer_layout(width * bytes_per_texel(wgpuTextureGetFormat(texture)), height);
     wgpuQueueWriteTexture(gpu_context().queue.get(), &destination, texels.data(), texels.size(), &layout, &size);
