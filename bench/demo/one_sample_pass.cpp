@@ -4,6 +4,9 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "demo/camera.hpp"
@@ -14,7 +17,7 @@
 #include "demo/scene_pipeline.hpp"
 #include "demo/scene_pipelines.hpp"
 #include "demo/shader_params.hpp"
-#include "demo/shader_sources.hpp"
+#include "gpu/object_creation.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"
 #include "support/scene_rig.hpp"
@@ -24,6 +27,11 @@ namespace {
 
 constexpr WGPUTextureFormat FORMAT = WGPUTextureFormat_BGRA8UnormSrgb;
 
+std::string read_shader() {
+    std::ifstream file(ZELTRA_SOURCE_DIR "/bench/demo/one_sample_pass.wgsl");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 OneSamplePass::OneSamplePass() {
@@ -32,13 +40,13 @@ OneSamplePass::OneSamplePass() {
     uniform_layout_ = create_uniform_bind_group_layout(device);
     const gpu::PipelineLayout layout =
         create_simple_pipeline_layout(device, texture_layout_.get(), uniform_layout_.get());
-    const gpu::ShaderModule module = create_shader_module(device, "shaderpassfinal.wgsl");
-    pipeline_ = create_surface_pipeline(device, "one sample per pixel", layout.get(), module.get(), gpu::ALPHA_BLENDING,
-                                        FORMAT);
+    const gpu::ShaderModule module = gpu::create_wgsl_module(device, "one sample pass", read_shader());
+    pipeline_ = create_scene_pipeline(device, "one sample pass", layout.get(), module.get(),
+                                      {false, WGPUCompareFunction_Always}, REPLACE_BLENDING, FORMAT);
     picture_ = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT);
     target_ = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT);
+    depth_ = test::make_depth(RENDER_WIDTH, RENDER_HEIGHT);
     camera_ = test::make_uniform("camera", CameraUniform{});
-    // Function 0 with no blur: one plain sample.
     params_ = test::make_uniform("params", ShaderParams{});
     picture_group_ = create_texture_bind_group(device, texture_layout_.get(), picture_);
     uniform_group_ = create_uniform_bind_group(device, "", uniform_layout_.get(), camera_.get(), params_.get());
@@ -47,7 +55,7 @@ OneSamplePass::OneSamplePass() {
 }
 
 void OneSamplePass::record(WGPUCommandEncoder encoder) const {
-    auto pass = begin_final_pass(encoder, target_.view.get());
+    auto pass = begin_offscreen_pass(encoder, "one sample pass", target_.view.get(), depth_.view.get());
     wgpuRenderPassEncoderSetPipeline(pass.get(), pipeline_.get());
     set_instances(pass.get(), instances_.get());
     set_quad(pass.get(), quad_);

@@ -1,7 +1,7 @@
 #pragma once
-// The yardstick of the GPU benchmarks: a full-screen pass at the render size that takes one
-// texture sample per pixel (the final composition shader with its blur off), so a scene pass
-// can be given as a multiple of it.
+// The yardstick of the GPU benchmarks: an off-screen pass at the render size, shaped like the
+// scene passes, whose shader takes one texture sample per pixel (one_sample_pass.wgsl), so a
+// scene pass can be given as a multiple of it.
 #include <functional>
 
 #include "demo/fullscreen_quad.hpp"
@@ -35,6 +35,7 @@ private:
     gpu::RenderPipeline pipeline_;
     TextureBundle picture_;
     TextureBundle target_;
+    TextureBundle depth_;
     gpu::Buffer camera_;
     gpu::Buffer params_;
     gpu::BindGroup picture_group_;
