@@ -97,9 +97,9 @@ fn project_velocity(loaded: array<vec4<f32>, 7>, loaded_poisson: array<f32, 7>) 
     return loaded[0].xyz - vec3<f32>((p[1] - p[2]) * 0.5, (p[3] - p[4]) * 0.5, (p[5] - p[6]) * 0.5);
 }
 
-// Semi-Lagrangian: the value that the flow brings here within one frame.
-fn advect(coords: vec3<i32>) -> vec4<f32> {
-    let v = load(coords);
+// Semi-Lagrangian: the value that the flow brings here within one frame. `v` is what load()
+// returns for coords, loaded already.
+fn advect(coords: vec3<i32>, v: vec4<f32>) -> vec4<f32> {
     let back = vec3<f32>(coords) - v.xyz * shader_params.delta_time * SCALE;
     return trilinear_sample(back);
 }
@@ -159,11 +159,12 @@ fn shape_density(coords: vec3<i32>, d: vec3<i32>) -> f32 {
 }
 
 // The eight densities of the cell at coords, as the ray march's trilinear sample reads them.
-fn packed_cell(coords: vec3<i32>) -> vec4<u32> {
+// Four of them are the centre's and neighbours' already loaded.
+fn packed_cell(coords: vec3<i32>, loaded: array<vec4<f32>, 7>) -> vec4<u32> {
     return vec4<u32>(
-        pack2x16float(vec2<f32>(density(coords), density(coords + vec3<i32>(1, 0, 0)))),
-        pack2x16float(vec2<f32>(density(coords + vec3<i32>(0, 0, 1)), density(coords + vec3<i32>(1, 0, 1)))),
-        pack2x16float(vec2<f32>(density(coords + vec3<i32>(0, 1, 0)), density(coords + vec3<i32>(1, 1, 0)))),
+        pack2x16float(vec2<f32>(loaded[0].w, loaded[1].w)),
+        pack2x16float(vec2<f32>(loaded[5].w, density(coords + vec3<i32>(1, 0, 1)))),
+        pack2x16float(vec2<f32>(loaded[3].w, density(coords + vec3<i32>(1, 1, 0)))),
         pack2x16float(vec2<f32>(density(coords + vec3<i32>(0, 1, 1)), density(coords + vec3<i32>(1, 1, 1)))),
     );
 }
@@ -202,10 +203,10 @@ fn fluid_main(@builtin(global_invocation_id) global_id: vec3<u32>) {
         case 0: { textureStore(output_texture, coords, inject(coords, d, loaded[0])); }
         case 1, 2: { textureStore(output_texture, coords, diffuse(loaded)); }
         case 3: { textureStore(output_texture, coords, vec4<f32>(project_velocity(loaded, loaded_poisson), loaded[0].w)); }
-        case 4: { textureStore(output_texture, coords, advect(coords)); }
+        case 4: { textureStore(output_texture, coords, advect(coords, loaded[0])); }
         case 5: {
             textureStore(output_texture, coords, vec4<f32>(project_velocity(loaded, loaded_poisson), loaded[0].w));
-            textureStore(output_packed, coords, packed_cell(coords));
+            textureStore(output_packed, coords, packed_cell(coords, loaded));
         }
         case 6: {
             let l0 = loaded[0];

@@ -52,6 +52,8 @@ OneSamplePass::OneSamplePass() {
     uniform_group_ = create_uniform_bind_group(device, "", uniform_layout_.get(), camera_.get(), params_.get());
     quad_ = create_fullscreen_quad(device);
     instances_ = test::make_instances(QUAD_INSTANCES);
+    // The first draw also pays for compiling the shader.
+    time_submission([this](WGPUCommandEncoder encoder) { record(encoder); });
 }
 
 void OneSamplePass::record(WGPUCommandEncoder encoder) const {
