@@ -16,8 +16,8 @@ struct ShaderParams {
 @group(0) @binding(4) var output_packed: texture_storage_3d<rgba32uint, write>;
 @group(1) @binding(0) var<uniform> shader_params: ShaderParams;
 
-// textureDimensions(input_texture), read once per invocation: load() runs up to 30 times in
-// one, and the query is far from free on a software rasteriser.
+// textureDimensions(input_texture), read once per invocation: border() runs for every load,
+// 14 to 22 times in one, and the query is far from free on a software rasteriser.
 var<private> grid: vec3<i32>;
 
 const pi = 3.14159265359;
