@@ -8,19 +8,16 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "demo/camera.hpp"
 #include "demo/instance_scatter.hpp"
 #include "demo/render_size.hpp"
 #include "demo/scene_bindings.hpp"
-#include "demo/scene_pass.hpp"
 #include "demo/scene_pipeline.hpp"
 #include "demo/scene_pipelines.hpp"
-#include "demo/shader_params.hpp"
 #include "gpu/object_creation.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"
-#include "support/scene_rig.hpp"
 
 namespace zeltra::bench {
 namespace {
@@ -32,40 +29,39 @@ std::string read_shader() {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+gpu::RenderPipeline create_pipeline(const test::SceneLayouts& layouts) {
+    const WGPUDevice device = test::gpu_context().device.get();
+    const gpu::PipelineLayout layout =
+        create_simple_pipeline_layout(device, layouts.texture.get(), layouts.uniform.get());
+    const gpu::ShaderModule module = gpu::create_wgsl_module(device, "one sample pass", read_shader());
+    return create_scene_pipeline(device, "one sample pass", layout.get(), module.get(),
+                                 {false, WGPUCompareFunction_Always}, REPLACE_BLENDING, FORMAT);
+}
+
 }  // namespace
 
-OneSamplePass::OneSamplePass() {
-    const WGPUDevice device = test::gpu_context().device.get();
-    texture_layout_ = create_texture_bind_group_layout(device);
-    uniform_layout_ = create_uniform_bind_group_layout(device);
-    const gpu::PipelineLayout layout =
-        create_simple_pipeline_layout(device, texture_layout_.get(), uniform_layout_.get());
-    const gpu::ShaderModule module = gpu::create_wgsl_module(device, "one sample pass", read_shader());
-    pipeline_ = create_scene_pipeline(device, "one sample pass", layout.get(), module.get(),
-                                      {false, WGPUCompareFunction_Always}, REPLACE_BLENDING, FORMAT);
-    picture_ = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT);
-    target_ = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT);
-    depth_ = test::make_depth(RENDER_WIDTH, RENDER_HEIGHT);
-    camera_ = test::make_uniform("camera", CameraUniform{});
-    params_ = test::make_uniform("params", ShaderParams{});
-    picture_group_ = create_texture_bind_group(device, texture_layout_.get(), picture_);
-    uniform_group_ = create_uniform_bind_group(device, "", uniform_layout_.get(), camera_.get(), params_.get());
-    quad_ = create_fullscreen_quad(device);
-    instances_ = test::make_instances(QUAD_INSTANCES);
+// A picture as the slides are made: nearest between mipmap levels, which a software rasteriser
+// samples once where the targets' linear mipmap filter samples twice.
+OneSamplePass::OneSamplePass()
+    : layouts_(test::make_scene_layouts()),
+      pipeline_(create_pipeline(layouts_)),
+      picture_(
+          test::make_picture(RENDER_WIDTH, RENDER_HEIGHT, FORMAT,
+                             std::vector<test::Rgba>(std::size_t{RENDER_WIDTH} * RENDER_HEIGHT, {90, 60, 30, 255}))),
+      target_(test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT)),
+      depth_(test::make_depth(RENDER_WIDTH, RENDER_HEIGHT)),
+      picture_group_(create_texture_bind_group(test::gpu_context().device.get(), layouts_.texture.get(), picture_)),
+      uniform_group_(test::make_uniform_group(layouts_, CameraUniform{}, ShaderParams{})),
+      quad_(create_fullscreen_quad(test::gpu_context().device.get())),
+      instances_(test::make_instances(QUAD_INSTANCES)) {
     // The first draw also pays for compiling the shader.
     time_submission([this](WGPUCommandEncoder encoder) { record(encoder); });
 }
 
 void OneSamplePass::record(WGPUCommandEncoder encoder) const {
-    auto pass = begin_offscreen_pass(encoder, "one sample pass", target_.view.get(), depth_.view.get());
-    wgpuRenderPassEncoderSetPipeline(pass.get(), pipeline_.get());
-    set_instances(pass.get(), instances_.get());
-    set_quad(pass.get(), quad_);
-    set_group(pass.get(), 0, picture_group_.get());
-    set_group(pass.get(), 1, uniform_group_.get());
-    set_group(pass.get(), 2, picture_group_.get());
-    draw_quad(pass.get(), 0, 1);
-    end_pass(pass);
+    const std::array groups{picture_group_.get(), uniform_group_.get(), picture_group_.get()};
+    const std::array draws{test::QuadDraw{pipeline_.get(), quad_, instances_.get(), groups, 0, 1}};
+    test::record_quad_pass(encoder, target_.view.get(), depth_.view.get(), draws);
 }
 
 SubmissionTime OneSamplePass::median_time() const {

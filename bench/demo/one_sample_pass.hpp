@@ -1,11 +1,12 @@
 #pragma once
 // The yardstick of the GPU benchmarks: an off-screen pass at the render size, shaped like the
-// scene passes, whose shader takes one texture sample per pixel (one_sample_pass.wgsl), so a
-// scene pass can be given as a multiple of it.
+// scene passes, whose shader takes one texture sample per pixel (one_sample_pass.wgsl, the
+// scene shader benchmark's reference too), so a scene pass can be given as a multiple of it.
 #include <functional>
 
 #include "demo/fullscreen_quad.hpp"
 #include "gpu/handle.hpp"
+#include "support/scene_rig.hpp"
 #include "texture/texture_bundle.hpp"
 
 namespace zeltra::bench {
@@ -30,17 +31,15 @@ public:
     [[nodiscard]] SubmissionTime median_time() const;
 
 private:
-    gpu::BindGroupLayout texture_layout_;
-    gpu::BindGroupLayout uniform_layout_;
+    test::SceneLayouts layouts_;
     gpu::RenderPipeline pipeline_;
     TextureBundle picture_;
     TextureBundle target_;
     TextureBundle depth_;
-    gpu::Buffer camera_;
-    gpu::Buffer params_;
     gpu::BindGroup picture_group_;
     gpu::BindGroup uniform_group_;
     QuadBuffers quad_;
     gpu::Buffer instances_;
 };
+
 }  // namespace zeltra::bench

@@ -4,6 +4,8 @@
 // measured in the same run. Run with VK_ICD_FILENAMES pointing at a Vulkan driver.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -13,8 +15,6 @@
 #include "demo/fullscreen_quad.hpp"
 #include "demo/instance_scatter.hpp"
 #include "demo/render_size.hpp"
-#include "demo/scene_bindings.hpp"
-#include "demo/scene_pass.hpp"
 #include "demo/scene_pipelines.hpp"
 #include "demo/shader_params.hpp"
 #include "demo/shader_sources.hpp"
@@ -33,30 +33,6 @@ constexpr double FRAME_TIME = 1.0 / 30.0;
 constexpr TrackerPosition PLAIN_ROW{19, 5};
 constexpr TrackerPosition SHAPE_ROW{20, 2};
 
-// The smoke scene's objects as the show builds them, after a third of a second of smoke.
-struct SmokeScene {
-    SmokeScene();
-    void update(WGPUCommandEncoder encoder, TrackerPosition position);
-    void record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup volume) const;
-
-    SmokeSimulationBuild build;
-    SmokeRenderObjects render;
-    SmokeBeams beams;
-    gpu::BindGroupLayout uniform_layout;
-    gpu::RenderPipeline pipeline;
-    gpu::Buffer no_camera;
-    gpu::Buffer background_params;
-    gpu::BindGroup background;
-    QuadBuffers quad;
-    gpu::Buffer instances;
-    TextureBundle target;
-    TextureBundle depth;
-    // The costliest picture: smoke in every cell, so no sample of a ray through the grid is empty.
-    TextureBundle full_volume;
-    SmokeRenderObjects full_volume_render;
-    double demo_time = 140.0;
-};
-
 TextureBundle create_full_volume() {
     TextureBundle volume =
         test::make_volume({SMOKE_GRID_SIZE, SMOKE_GRID_SIZE, SMOKE_GRID_SIZE}, WGPUTextureFormat_RGBA32Uint);
@@ -67,29 +43,41 @@ TextureBundle create_full_volume() {
     return volume;
 }
 
-SmokeScene::SmokeScene()
-    : build(create_smoke_simulation(test::gpu_context().device.get())),
-      render(
-          create_smoke_render_objects(test::gpu_context().device.get(), build.volumes.packed_smoke_texture.view.get())),
-      beams(create_smoke_beams(test::gpu_context().device.get(), render.zeltras_bind_group_layout.get())),
-      uniform_layout(create_uniform_bind_group_layout(test::gpu_context().device.get())) {
+gpu::RenderPipeline create_smoke_render_pipeline(const SmokeRenderObjects& render, const test::SceneLayouts& layouts) {
     const WGPUDevice device = test::gpu_context().device.get();
     const gpu::PipelineLayout layout =
-        create_smoke_render_pipeline_layout(device, render.smoke_render_bind_group_layout.get(), uniform_layout.get(),
+        create_smoke_render_pipeline_layout(device, render.smoke_render_bind_group_layout.get(), layouts.uniform.get(),
                                             render.zeltras_bind_group_layout.get());
     const ScenePipelineSpec& spec = spec_of(ScenePipeline::SmokeRender);
     const gpu::ShaderModule module = create_shader_module(device, spec.module_file);
-    pipeline = create_scene_pipeline(device, spec, layout.get(), module.get(), FORMAT);
-    no_camera = test::make_uniform("No Camera Buffer", CameraUniform{});
-    background_params = test::make_uniform("Background params buffer", ShaderParams{.time = 140.0f});
-    background = create_uniform_bind_group(device, "uniform_bind_group_1", uniform_layout.get(), no_camera.get(),
-                                           background_params.get());
-    quad = create_fullscreen_quad(device);
-    instances = test::make_instances(QUAD_INSTANCES);
-    target = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT);
-    depth = test::make_depth(RENDER_WIDTH, RENDER_HEIGHT);
-    full_volume = create_full_volume();
-    full_volume_render = create_smoke_render_objects(device, full_volume.view.get());
+    return create_scene_pipeline(device, spec, layout.get(), module.get(), FORMAT);
+}
+
+// The smoke scene's objects as the show builds them, after a third of a second of smoke.
+struct SmokeScene {
+    SmokeScene();
+    void update(WGPUCommandEncoder encoder, TrackerPosition position);
+    void record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup volume) const;
+
+    WGPUDevice device = test::gpu_context().device.get();
+    SmokeSimulationBuild build = create_smoke_simulation(device);
+    SmokeRenderObjects render = create_smoke_render_objects(device, build.volumes.packed_smoke_texture.view.get());
+    SmokeBeams beams = create_smoke_beams(device, render.zeltras_bind_group_layout.get());
+    test::SceneLayouts layouts = test::make_scene_layouts();
+    gpu::RenderPipeline pipeline = create_smoke_render_pipeline(render, layouts);
+    // As "No Camera Buffer" and "Background params buffer" hold them: the identity, the demo time.
+    gpu::BindGroup background = test::make_uniform_group(layouts, CameraUniform{}, ShaderParams{.time = 140.0f});
+    QuadBuffers quad = create_fullscreen_quad(device);
+    gpu::Buffer instances = test::make_instances(QUAD_INSTANCES);
+    TextureBundle target = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, FORMAT);
+    TextureBundle depth = test::make_depth(RENDER_WIDTH, RENDER_HEIGHT);
+    // The costliest picture: smoke in every cell, so no sample of a ray through the grid is empty.
+    TextureBundle full_volume = create_full_volume();
+    SmokeRenderObjects full_volume_render = create_smoke_render_objects(device, full_volume.view.get());
+    double demo_time = 140.0;
+};
+
+SmokeScene::SmokeScene() {
     // A few frames of smoke; the first runs of each shader also pay for its compilation.
     for (int frame = 0; frame < 10; ++frame) {
         const TrackerPosition position = frame < 3 ? SHAPE_ROW : PLAIN_ROW;
@@ -106,15 +94,9 @@ void SmokeScene::update(WGPUCommandEncoder encoder, TrackerPosition position) {
 }
 
 void SmokeScene::record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup volume) const {
-    auto pass = begin_offscreen_pass(encoder, "Render Pass 1", target.view.get(), depth.view.get());
-    set_instances(pass.get(), instances.get());
-    wgpuRenderPassEncoderSetPipeline(pass.get(), pipeline.get());
-    set_quad(pass.get(), quad);
-    set_group(pass.get(), 1, background.get());
-    set_group(pass.get(), 0, volume);
-    set_group(pass.get(), 2, beams.zeltras_bind_group.get());
-    draw_quad(pass.get(), 0, 1);
-    end_pass(pass);
+    const std::array groups{volume, background.get(), beams.zeltras_bind_group.get()};
+    const std::array draws{test::QuadDraw{pipeline.get(), quad, instances.get(), groups, 0, 1}};
+    test::record_quad_pass(encoder, target.view.get(), depth.view.get(), draws);
 }
 
 SmokeScene& scene() {

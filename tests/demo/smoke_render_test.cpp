@@ -1,9 +1,10 @@
 // The smoke ray march drawn as the show draws it (scene pipeline, groups 0-2, the quad's first
-// instance, an sRGB target cleared with its depth) into a small target, against the same march
+// instance, an sRGB target and depth cleared as the show clears them) into a small target, against the same march
 // computed on the CPU from a packed volume the test builds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -17,15 +18,12 @@
 #include "demo/camera.hpp"
 #include "demo/fullscreen_quad.hpp"
 #include "demo/instance_scatter.hpp"
-#include "demo/scene_bindings.hpp"
-#include "demo/scene_pass.hpp"
 #include "demo/scene_pipelines.hpp"
 #include "demo/shader_params.hpp"
 #include "demo/shader_sources.hpp"
 #include "demo/smoke_reference.hpp"
 #include "demo/smoke_render.hpp"
 #include "support/gpu_context.hpp"
-#include "support/readback.hpp"
 #include "support/scene_rig.hpp"
 
 namespace zeltra {
@@ -55,12 +53,6 @@ struct Picture {
     std::vector<test::SmokePixel> expected;
 };
 
-glm::vec2 tex_coords_of(std::size_t pixel) {
-    const float column = static_cast<float>(pixel % WIDTH) + 0.5f;
-    const float row = static_cast<float>(pixel / WIDTH) + 0.5f;
-    return {column / WIDTH * 2.0f - 1.0f, 1.0f - row / HEIGHT * 2.0f};
-}
-
 // Draws the smoke pass over `volume` with the beams as update_beams leaves them for
 // `scene_param` (none placed when 0) at demo time `time`.
 Picture draw_smoke(const test::PackedVolume& volume, std::uint32_t scene_param, float time) {
@@ -73,52 +65,30 @@ Picture draw_smoke(const test::PackedVolume& volume, std::uint32_t scene_param, 
     SmokeBeams beams = create_smoke_beams(device, objects.zeltras_bind_group_layout.get());
     if (scene_param > 0) update_beams(beams, scene_param, gpu.queue.get(), time);
 
-    const gpu::BindGroupLayout uniform_layout = create_uniform_bind_group_layout(device);
+    const test::SceneLayouts layouts = test::make_scene_layouts();
     const gpu::PipelineLayout layout =
-        create_smoke_render_pipeline_layout(device, objects.smoke_render_bind_group_layout.get(), uniform_layout.get(),
+        create_smoke_render_pipeline_layout(device, objects.smoke_render_bind_group_layout.get(), layouts.uniform.get(),
                                             objects.zeltras_bind_group_layout.get());
     const ScenePipelineSpec& spec = spec_of(ScenePipeline::SmokeRender);
     const gpu::ShaderModule module = create_shader_module(device, spec.module_file);
     const gpu::RenderPipeline pipeline = create_scene_pipeline(device, spec, layout.get(), module.get(), TARGET_FORMAT);
-
-    const gpu::Buffer no_camera = test::make_uniform("No Camera Buffer", CameraUniform{});
-    const gpu::Buffer params = test::make_uniform("Background params buffer", ShaderParams{.time = time});
-    const gpu::BindGroup background =
-        create_uniform_bind_group(device, "uniform_bind_group_1", uniform_layout.get(), no_camera.get(), params.get());
+    // As "No Camera Buffer" and "Background params buffer" hold them: the identity, the demo time.
+    const gpu::BindGroup background = test::make_uniform_group(layouts, CameraUniform{}, ShaderParams{.time = time});
     const QuadBuffers quad = create_fullscreen_quad(device);
     const gpu::Buffer instances = test::make_instances(QUAD_INSTANCES);
     const TextureBundle target = test::make_target(WIDTH, HEIGHT, TARGET_FORMAT);
-    const TextureBundle depth = test::make_depth(WIDTH, HEIGHT);
 
-    gpu::CommandEncoder encoder = test::make_encoder();
-    auto pass = begin_offscreen_pass(encoder.get(), "Render Pass 1", target.view.get(), depth.view.get());
-    set_instances(pass.get(), instances.get());
-    wgpuRenderPassEncoderSetPipeline(pass.get(), pipeline.get());
-    set_quad(pass.get(), quad);
-    set_group(pass.get(), 1, background.get());
-    set_group(pass.get(), 0, objects.smoke_render_bind_group.get());
-    set_group(pass.get(), 2, beams.zeltras_bind_group.get());
-    draw_quad(pass.get(), 0, 1);
-    end_pass(pass);
-    test::submit_and_wait(gpu, std::move(encoder));
-
-    Picture picture{test::read_rgba(target.texture.get()), {}};
+    const std::array groups{objects.smoke_render_bind_group.get(), background.get(), beams.zeltras_bind_group.get()};
+    Picture picture{test::draw_and_read(target, {pipeline.get(), quad, instances.get(), groups, 0, 1}), {}};
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-        picture.expected.push_back(test::reference_smoke_pixel(volume, beams.zeltras_uniform, time, tex_coords_of(i)));
+        const glm::vec2 tex_coords = test::pixel_centre(static_cast<std::uint32_t>(i % WIDTH),
+                                                        static_cast<std::uint32_t>(i / WIDTH), WIDTH, HEIGHT);
+        picture.expected.push_back(test::reference_smoke_pixel(volume, beams.zeltras_uniform, time, tex_coords));
     }
     return picture;
 }
 
-std::uint8_t srgb_byte(float linear) {
-    const float c = std::clamp(linear, 0.0f, 1.0f);
-    const float encoded = c <= 0.0031308f ? 12.92f * c : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
-    return static_cast<std::uint8_t>(std::lround(encoded * 255.0f));
-}
-
-float linear_of(std::uint8_t srgb) {
-    const float c = static_cast<float>(srgb) / 255.0f;
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
+int srgb_byte(float linear) { return test::to_unorm8(test::srgb_encode(linear)); }
 
 // Each channel within two steps of the CPU's colour, or within `linear_tolerance` of it before
 // encoding; alpha opaque. Rounding may put a sample on the other side of a step in the density,
@@ -131,8 +101,8 @@ void expect_picture_matches(const Picture& picture, float linear_tolerance = 0.0
         for (int channel = 0; channel < 3; ++channel) {
             const int wanted = srgb_byte(expected[channel]);
             const bool near_encoded = std::abs(actual[channel] - wanted) <= 2;
-            const bool near_linear =
-                std::abs(linear_of(actual[channel]) - std::clamp(expected[channel], 0.0f, 1.0f)) <= linear_tolerance;
+            const double stored = test::srgb_decode(actual[channel] / 255.0);
+            const bool near_linear = std::abs(stored - std::clamp(expected[channel], 0.0f, 1.0f)) <= linear_tolerance;
             if (!near_encoded && !near_linear && mismatches++ < 5) {
                 ADD_FAILURE() << "pixel (" << i % WIDTH << ", " << i / WIDTH << ") channel " << channel << ": "
                               << int{actual[channel]} << " instead of " << wanted;
