@@ -199,20 +199,19 @@ fn fluid_main(@builtin(global_invocation_id) global_id: vec3<u32>) {
         return;
     }
     textureStore(output_poisson, coords, vec4<f32>(poisson(loaded, loaded_poisson), 0.0, 0.0, 0.0));
+    // One store for every step: each store site costs on a software rasteriser, taken or not.
+    var result = loaded[0];  // 7: copy back, after step 6 wrote the other set
     switch step_index {
-        case 0: { textureStore(output_texture, coords, inject(coords, d, loaded[0])); }
-        case 1, 2: { textureStore(output_texture, coords, diffuse(loaded)); }
-        case 3: { textureStore(output_texture, coords, vec4<f32>(project_velocity(loaded, loaded_poisson), loaded[0].w)); }
-        case 4: { textureStore(output_texture, coords, advect(coords, loaded[0])); }
-        case 5: {
-            textureStore(output_texture, coords, vec4<f32>(project_velocity(loaded, loaded_poisson), loaded[0].w));
-            textureStore(output_packed, coords, packed_cell(coords, loaded));
-        }
-        case 6: {
-            let l0 = loaded[0];
-            textureStore(output_texture, coords, vec4<f32>(l0.xyz, l0.w + shape_density(coords, d)));
-        }
-        // 7: copy back, after step 6 wrote the other set.
-        default: { textureStore(output_texture, coords, loaded[0]); }
+        case 0: { result = inject(coords, d, loaded[0]); }
+        case 1, 2: { result = diffuse(loaded); }
+        case 3, 5: { result = vec4<f32>(project_velocity(loaded, loaded_poisson), loaded[0].w); }
+        case 4: { result = advect(coords, loaded[0]); }
+        case 6: { result = vec4<f32>(loaded[0].xyz, loaded[0].w + shape_density(coords, d)); }
+        default: {}
+    }
+    textureStore(output_texture, coords, result);
+    // 5 also packs the density for the ray march.
+    if (step_index == 5) {
+        textureStore(output_packed, coords, packed_cell(coords, loaded));
     }
 }
