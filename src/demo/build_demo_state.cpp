@@ -106,6 +106,8 @@ DemoState build_demo_state(WGPUDevice device, WGPUQueue queue, WGPUTextureFormat
     gpu::BindGroup previous_scene_bind_group =
         create_texture_bind_group(device, texture_layout.get(), previous_scene_texture);
 
+    SmokeSimulationBuild smoke = create_smoke_simulation(device);
+
     std::vector<TextureBundle> slide_textures = load_slides(device, queue, surface_format);
     std::vector<gpu::BindGroup> slide_bind_groups;
     for (const auto& slide : slide_textures) {
@@ -122,6 +124,12 @@ DemoState build_demo_state(WGPUDevice device, WGPUQueue queue, WGPUTextureFormat
                                      target_format);
     };
 
+    SmokeRenderObjects smoke_render = create_smoke_render_objects(device, smoke.volumes.packed_smoke_texture.view.get());
+    const gpu::PipelineLayout smoke_render_layout =
+        create_smoke_render_pipeline_layout(device, smoke_render.smoke_render_bind_group_layout.get(),
+                                            uniform_layout.get(), smoke_render.zeltras_bind_group_layout.get());
+
+    gpu::RenderPipeline smoke_render_pipeline = pipeline(ScenePipeline::SmokeRender, smoke_render_layout);
     const gpu::PipelineLayout cd_render_layout = create_cd_render_pipeline_layout(device, uniform_layout.get());
     gpu::RenderPipeline cd_render_pipeline = pipeline(ScenePipeline::CdRender, cd_render_layout);
     gpu::RenderPipeline starwars_pass1_pipeline = pipeline(ScenePipeline::StarwarsPass1, cd_render_layout);
@@ -144,6 +152,7 @@ DemoState build_demo_state(WGPUDevice device, WGPUQueue queue, WGPUTextureFormat
 
     const TextureBundle ocean_texture = load_ocean_texture(device, queue, target_format);
     gpu::BindGroup ocean_bind_group = create_texture_bind_group(device, texture_layout.get(), ocean_texture);
+    SmokeBeams beams = create_smoke_beams(device, smoke_render.zeltras_bind_group_layout.get());
 
     // The music starts last, once everything it plays over exists.
     SharedPlayer player = music.create_player();
@@ -201,12 +210,16 @@ DemoState build_demo_state(WGPUDevice device, WGPUQueue queue, WGPUTextureFormat
         .composite_target = std::move(composite_target),
         .model_target = std::move(model_target),
         .effect_target = std::move(effect_target),
-        .smoke_render_pipeline = {},
+        .smoke_render_pipeline = std::move(smoke_render_pipeline),
         .cd_render_pipeline = std::move(cd_render_pipeline),
         .starwars_pass1_pipeline = std::move(starwars_pass1_pipeline),
         .starwars_pass2_pipeline = std::move(starwars_pass2_pipeline),
         .ocean_pipeline = std::move(ocean_pipeline),
         .simple_pipeline = std::move(simple_pipeline),
+        .smoke = std::move(smoke.simulation),
+        .smoke_render_bind_group_layout = std::move(smoke_render.smoke_render_bind_group_layout),
+        .smoke_render_bind_group = std::move(smoke_render.smoke_render_bind_group),
+        .beams = std::move(beams),
     };
 }
 

@@ -13,6 +13,8 @@
 #include "demo/instance_scatter.hpp"
 #include "demo/scene_kind.hpp"
 #include "demo/shader_params.hpp"
+#include "demo/smoke_render.hpp"
+#include "demo/smoke_simulation.hpp"
 #include "demo/timeline.hpp"
 #include "demo/transition_style.hpp"
 #include "demo/xoshiro.hpp"
@@ -88,6 +90,12 @@ struct DemoState {
     gpu::RenderPipeline starwars_pass2_pipeline;
     gpu::RenderPipeline ocean_pipeline;
     gpu::RenderPipeline simple_pipeline;
+
+    // The smoke scene: the simulation, what its render pass binds, and the beams.
+    SmokeSimulation smoke;
+    gpu::BindGroupLayout smoke_render_bind_group_layout;
+    gpu::BindGroup smoke_render_bind_group;
+    SmokeBeams beams;
 };
 
 // How the music comes to play: the show creates the player of the embedded module and starts

@@ -86,4 +86,17 @@ constexpr WGPUTextureDescriptor texture_2d_descriptor(std::string_view label_tex
     return descriptor;
 }
 
+// A volume of width x height x depthOrArrayLayers texels; one mip level, one sample, no extra
+// view formats.
+constexpr WGPUTextureDescriptor texture_3d_descriptor(std::string_view label_text, WGPUExtent3D size,
+                                                      WGPUTextureFormat format, WGPUTextureUsage usage) {
+    WGPUTextureDescriptor descriptor = default_texture_descriptor();
+    descriptor.label = label(label_text);
+    descriptor.usage = usage;
+    descriptor.dimension = WGPUTextureDimension_3D;
+    descriptor.size = size;
+    descriptor.format = format;
+    return descriptor;
+}
+
 }  // namespace zeltra::gpu

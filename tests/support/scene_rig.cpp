@@ -12,8 +12,10 @@
 #include "demo/shader_sources.hpp"
 #include "gpu/buffer_with_contents.hpp"
 #include "gpu/copy_descriptors.hpp"
+#include "gpu/resource_descriptors.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"
+#include "texture/render_texture.hpp"
 #include "texture/texel_layout.hpp"
 #include "texture/texture_descriptors.hpp"
 
@@ -71,6 +73,25 @@ TextureBundle make_float_picture(std::uint32_t width, std::uint32_t height, std:
     }
     return upload_picture(width, height, WGPUTextureFormat_RGBA16Float, std::as_bytes(std::span(halves)),
                           image_sampler_descriptor(WGPUAddressMode_ClampToEdge, WGPUAddressMode_ClampToEdge));
+}
+
+TextureBundle make_volume(WGPUExtent3D size, WGPUTextureFormat format) {
+    const WGPUDevice device = gpu_context().device.get();
+    const auto descriptor =
+        gpu::texture_3d_descriptor("test volume", size, format,
+                                   WGPUTextureUsage_CopySrc | WGPUTextureUsage_CopyDst |
+                                       WGPUTextureUsage_TextureBinding | WGPUTextureUsage_StorageBinding);
+    return wrap_render_texture(device, gpu::Texture(wgpuDeviceCreateTexture(device, &descriptor)));
+}
+
+void fill_texture(WGPUTexture texture, std::span<const std::byte> texels) {
+    const std::uint32_t width = wgpuTextureGetWidth(texture);
+    const std::uint32_t height = wgpuTextureGetHeight(texture);
+    const WGPUExtent3D size{
+        .width = width, .height = height, .depthOrArrayLayers = wgpuTextureGetDepthOrArrayLayers(texture)};
+    const auto destination = gpu::texel_copy_texture(texture);
+    const auto layout = gpu::texel_copy_buffer_layout(width * bytes_per_texel(wgpuTextureGetFormat(texture)), height);
+    wgpuQueueWriteTexture(gpu_context().queue.get(), &destination, texels.data(), texels.size(), &layout, &size);
 }
 
 gpu::Buffer make_uniform(std::string_view label, std::span<const std::byte> contents) {

@@ -57,6 +57,13 @@ TextureBundle make_picture(std::uint32_t width, std::uint32_t height, WGPUTextur
 // linear filtering and clamped addressing.
 TextureBundle make_float_picture(std::uint32_t width, std::uint32_t height, std::span<const std::array<float, 4>> rgba);
 
+// A 3D texture that shaders read and compute shaders write, for tests to fill and read back.
+TextureBundle make_volume(WGPUExtent3D size, WGPUTextureFormat format);
+
+// Overwrites the whole of mip level 0 with `texels`, tightly packed in the order read_texture
+// returns them (rows, then slices or layers).
+void fill_texture(WGPUTexture texture, std::span<const std::byte> texels);
+
 // UNIFORM | COPY_DST, holding `contents`.
 gpu::Buffer make_uniform(std::string_view label, std::span<const std::byte> contents);
 

@@ -1,0 +1,45 @@
+#pragma once
+// The yardstick of the GPU benchmarks: an off-screen pass at the render size, shaped like the
+// scene passes, whose shader takes one texture sample per pixel (one_sample_pass.wgsl, the
+// scene shader benchmark's reference too), so a scene pass can be given as a multiple of it.
+#include <functional>
+
+#include "demo/fullscreen_quad.hpp"
+#include "gpu/handle.hpp"
+#include "support/scene_rig.hpp"
+#include "texture/texture_bundle.hpp"
+
+namespace zeltra::bench {
+
+// In seconds. A software rasteriser works on threads of this process, so its processor time
+// measures the work itself, much less disturbed than the wall time by other load on the machine.
+struct SubmissionTime {
+    double wall;
+    double process_cpu;
+};
+
+// Records into a fresh encoder, submits it and waits for the GPU.
+SubmissionTime time_submission(const std::function<void(WGPUCommandEncoder)>& record);
+
+class OneSamplePass {
+public:
+    OneSamplePass();
+
+    void record(WGPUCommandEncoder encoder) const;
+
+    // The median of three passes, each submitted and waited for.
+    [[nodiscard]] SubmissionTime median_time() const;
+
+private:
+    test::SceneLayouts layouts_;
+    gpu::RenderPipeline pipeline_;
+    TextureBundle picture_;
+    TextureBundle target_;
+    TextureBundle depth_;
+    gpu::BindGroup picture_group_;
+    gpu::BindGroup uniform_group_;
+    QuadBuffers quad_;
+    gpu::Buffer instances_;
+};
+
+}  // namespace zeltra::bench
