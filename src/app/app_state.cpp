@@ -46,12 +46,11 @@ struct SurfaceCapabilities {
     std::span<const WGPUCompositeAlphaMode> alpha_modes() const { return {lists.alphaModes, lists.alphaModeCount}; }
 };
 
-void configure(WGPUSurface surface, WGPUDevice device, const SurfaceConfig& config) {
-    const auto configuration = config.for_device(device);
-    wgpuSurfaceConfigure(surface, &configuration);
+void configure(const WindowSurface& surface, WGPUDevice device, const SurfaceConfig& config) {
+    configure_window_surface(surface, config.for_device(device));
 }
 
-void configure(const AppState& app) { configure(app.surface.surface.get(), app.device.get(), app.config); }
+void configure(const AppState& app) { configure(app.surface, app.device.get(), app.config); }
 
 }  // namespace
 
@@ -94,7 +93,7 @@ Task<AppState> init_app_state(SharedWindow window) {
                                             .present_mode = chosen.present_mode,
                                             .alpha_mode = chosen.alpha_mode},
                                .view_format = gpu::srgb_form(chosen.format)};
-    configure(surface.surface.get(), device.object.get(), config);
+    configure(surface, device.object.get(), config);
 
     gpu::ShaderModule final_module = create_shader_module(device.object.get(), "shaderpassfinal.wgsl");
     DemoState demo = build_demo_state(device.object.get(), queue.get(), chosen.format);

@@ -77,6 +77,12 @@ protected:
     std::string stderr_path_;
 };
 
+// A picture drawn by the show: neither the black of a cleared frame nor the white of the
+// display's root window, which shows until the window's first frame.
+bool is_lit(const headless::PixelStatistics& shown) {
+    return shown.non_black_count > shown.pixel_count / 100 && shown.mean < 240.0;
+}
+
 // Each of `needles` appears in `text`, in this order.
 void expect_in_order(const std::string& text, const std::vector<std::string>& needles) {
     std::size_t from = 0;
@@ -96,10 +102,16 @@ TEST_F(ProgramTest, PrintsCreditsLogsStartUpCoversTheScreenAndEndsOnEscape) {
     EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 1920x1080"), std::string::npos) << geometry;
 
-    std::this_thread::sleep_for(3s);
-    const auto shown = headless::pixel_statistics(screenshot("show"));
+    // The show opens on a blank picture and lights its first slide when the music reaches
+    // order 0, row 24, about three seconds in: wait for the window to show it.
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    headless::PixelStatistics shown;
+    do {
+        std::this_thread::sleep_for(2s);
+        shown = headless::pixel_statistics(screenshot("show"));
+    } while (!is_lit(shown) && program_->running() && std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(shown.pixel_count, 1920u * 1080u);
-    EXPECT_EQ(shown.non_black_count, 0u) << "until the scenes draw, each frame clears the window to black";
+    EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
     xdotool({"key", "--window", window_, "a"});
     xdotool({"key", "--window", window_, "space"});
     EXPECT_FALSE(program_->wait_for_exit(2s).has_value()) << "another key must not end the program";
@@ -110,7 +122,11 @@ TEST_F(ProgramTest, PrintsCreditsLogsStartUpCoversTheScreenAndEndsOnEscape) {
     expect_in_order(program_stderr(), {" INFO  zeltra_demo] hello world!", " INFO  zeltra_demo] Size ",
                                        " INFO  zeltra_demo] Setting up the GPU",
                                        " INFO  zeltra_demo] Instance ", " INFO  zeltra_demo] Adapter ",
-                                       " INFO  zeltra_demo] Limits", " INFO  zeltra_demo] Surface formats"});
+                                       " INFO  zeltra_demo] Limits", " INFO  zeltra_demo] Surface formats",
+                                       " INFO  zeltra_demo::demo] loading slides/0.png",
+                                       " INFO  zeltra_demo::demo] loading slides/22.jpg",
+                                       " frames per second\n"});
+    EXPECT_EQ(program_stderr().find("ERROR"), std::string::npos) << program_stderr();
 }
 
 TEST_F(ProgramTest, EndsWithStatusZeroOnACloseRequest) {
