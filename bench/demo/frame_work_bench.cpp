@@ -46,22 +46,30 @@ void frame_work(benchmark::State& state, SceneKind kind, std::uint32_t param) {
     Show& s = show();
     s.demo.scene_kind = kind;
     s.demo.scene_param = param;
-    for (auto _ : state) {
+    const auto frame = [&] {
         gpu::CommandEncoder encoder = test::make_encoder();
         update_demo(s.demo, gpu.queue.get(), encoder.get());
         record_scene_passes(s.demo, s.surface.view.get(), s.depth.view.get(), s.final_pipeline.get(), encoder.get());
+        return encoder;
+    };
+    // The kind's first frames pay for pipelines and bind groups first used by the implementation.
+    for (int warm_up = 0; warm_up < 2; ++warm_up) test::submit_and_wait(gpu, frame());
+    for (auto _ : state) {
+        gpu::CommandEncoder encoder = frame();
         state.PauseTiming();
         test::submit_and_wait(gpu, std::move(encoder));
         state.ResumeTiming();
     }
 }
 
-BENCHMARK_CAPTURE(frame_work, slide, SceneKind::Slide, 5)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(frame_work, blank, SceneKind::Blank, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(frame_work, discs, SceneKind::Cd, 8)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(frame_work, bolts, SceneKind::Starwars, 11)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(frame_work, ocean, SceneKind::Ocean, 14)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(frame_work, smoke, SceneKind::Smoke, 4)->Unit(benchmark::kMicrosecond);
+// Fixed iteration counts: the GPU's share of each frame, waited for outside the timing, would
+// otherwise multiply a run's length by thousands in the heavy scenes.
+BENCHMARK_CAPTURE(frame_work, slide, SceneKind::Slide, 5)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(frame_work, blank, SceneKind::Blank, 0)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK_CAPTURE(frame_work, discs, SceneKind::Cd, 8)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(frame_work, bolts, SceneKind::Starwars, 11)->Unit(benchmark::kMicrosecond)->Iterations(4);
+BENCHMARK_CAPTURE(frame_work, ocean, SceneKind::Ocean, 14)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(frame_work, smoke, SceneKind::Smoke, 4)->Unit(benchmark::kMicrosecond)->Iterations(4);
 
 }  // namespace
 }  // namespace zeltra
