@@ -1,13 +1,17 @@
 #pragma once
 // Owning handles over the WebGPU C objects: the destructor drops the reference the handle holds.
 // Kinds whose C API can add a reference also offer share(), for objects several owners keep.
+#include <type_traits>
 #include <utility>
 
 #include "gpu/webgpu.h"
 
 namespace zeltra::gpu {
 
-template <typename RawHandle, void (*release_raw)(RawHandle), void (*add_ref_raw)(RawHandle) = nullptr>
+// A kind without add-ref leaves `add_ref_raw` a nullptr_t. Telling the two apart by type, not by
+// comparing a function's address with null, keeps share() compiling where null-pointer checks are
+// kept (-fsanitize=undefined): GCC then no longer treats that address as a constant non-null.
+template <typename RawHandle, void (*release_raw)(RawHandle), auto add_ref_raw = nullptr>
 class Handle {
 public:
     using Raw = RawHandle;
@@ -30,7 +34,7 @@ public:
 
     // Another owner of the same object.
     [[nodiscard]] Handle share() const
-        requires(add_ref_raw != nullptr)
+        requires(!std::is_null_pointer_v<decltype(add_ref_raw)>)
     {
         if (raw_ != nullptr) add_ref_raw(raw_);
         return Handle(raw_);
