@@ -173,26 +173,30 @@ int record(std::chrono::seconds duration, std::chrono::seconds sample_interval) 
     fmt::print("  = baseline + {:.2f} x GPU objects; goal at most 1.3 x GPU objects + baseline = {:.1f} MB: {}\n",
                (after_start - baseline) / gpu_bytes, goal / MB, after_start <= goal ? "met" : "missed");
 
+    // Growth is the last sample against the one at a minute; the highest shows passing peaks
+    // (a scene's first frames compile its shaders) apart from it.
     fmt::print("seconds  resident MB\n");
     const auto start = Clock::now();
-    double after_first_minute = 0.0;
+    double at_first_minute = 0.0;
+    double last = 0.0;
     double highest_later = 0.0;
     for (auto elapsed = 0s; elapsed <= duration && program.running(); elapsed += sample_interval) {
         std::this_thread::sleep_until(start + elapsed);
-        const double resident = memory_status(pid)["VmRSS"];
-        fmt::print("{:>7}  {:.1f}\n", elapsed.count(), resident / MB);
+        last = memory_status(pid)["VmRSS"];
+        fmt::print("{:>7}  {:.1f}\n", elapsed.count(), last / MB);
         std::fflush(stdout);
-        if (elapsed <= 60s) after_first_minute = resident;
-        if (elapsed > 60s) highest_later = std::max(highest_later, resident);
+        if (elapsed <= 60s) at_first_minute = last;
+        if (elapsed > 60s) highest_later = std::max(highest_later, last);
     }
     if (!program.running()) {
         fmt::print(stderr, "the program ended early:\n{}", headless::read_file(stderr_path));
         return EXIT_FAILURE;
     }
     if (highest_later > 0.0) {
-        const double growth = 100.0 * (highest_later - after_first_minute) / after_first_minute;
-        fmt::print("growth after the first minute: {:.2f} % (highest {:.1f} MB); goal under 2 %: {}\n", growth,
-                   highest_later / MB, growth < 2.0 ? "met" : "missed");
+        const double growth = 100.0 * (last - at_first_minute) / at_first_minute;
+        fmt::print("growth after the first minute: {:.2f} % ({:.1f} to {:.1f} MB, highest {:.1f} MB); "
+                   "goal under 2 %: {}\n",
+                   growth, at_first_minute / MB, last / MB, highest_later / MB, growth < 2.0 ? "met" : "missed");
     }
     std::remove(stderr_path.c_str());
     return EXIT_SUCCESS;

@@ -144,7 +144,9 @@ PhaseTimes build_by_phase(WGPUDevice device, WGPUQueue queue) {
         for (const EmbeddedEntry& entry : find_dir("slides")->entries) {
             if (auto slide = load_slide(device, queue, SURFACE_FORMAT, entry)) textures.push_back(std::move(*slide));
         }
-        for (const auto& slide : textures) groups.push_back(create_texture_bind_group(device, texture_layout.get(), slide));
+        for (const auto& slide : textures) {
+            groups.push_back(create_texture_bind_group(device, texture_layout.get(), slide));
+        }
         return std::pair(std::move(textures), std::move(groups));
     });
     const auto modules = phases.time("pipelines", [&] {
@@ -204,7 +206,8 @@ void build_demo_state_by_phase(benchmark::State& state) {
         whole += elapsed;
         state.SetIterationTime(elapsed.wall);
     }
-    const auto per_iteration = [&](double seconds) { return 1000.0 * seconds / static_cast<double>(state.iterations()); };
+    const auto iterations = static_cast<double>(state.iterations());
+    const auto per_iteration = [&](double seconds) { return 1000.0 * seconds / iterations; };
     bench::Elapsed phases_total;
     for (const auto& [phase, elapsed] : phase_totals) {
         state.counters[phase + "_ms"] = per_iteration(elapsed.wall);
@@ -213,7 +216,6 @@ void build_demo_state_by_phase(benchmark::State& state) {
     }
     state.counters["rest_cpu_ms"] = per_iteration(whole.thread_cpu - phases_total.thread_cpu);
     state.counters["cpu_ms"] = per_iteration(whole.thread_cpu);
-    const auto iterations = static_cast<double>(state.iterations());
     set_decode_counters(state, {whole.wall / iterations, whole.thread_cpu / iterations});
 }
 BENCHMARK(build_demo_state_by_phase)->UseManualTime()->Unit(benchmark::kMillisecond);
