@@ -1,15 +1,21 @@
 // The program's own CPU time per frame in each scene kind: update_demo plus
-// record_scene_passes, as the main thread spends it. The GPU's work is submitted and waited
-// for outside the timed region. Run with VK_ICD_FILENAMES pointing at a Vulkan driver.
+// record_scene_passes, as the main thread spends it. The GPU's work, the final pass into a
+// stand-in for the surface at the render size included, is submitted and waited for outside
+// the timed region; its time per frame is the counter "gpu_ms", and "gpu_x_one_sample_pass" is
+// that as a multiple of a full-screen pass of one texture sample per pixel, timed before and
+// after the kind's frames ("cpu" there: of the process's processor time, which other load on
+// the machine disturbs less). Run with VK_ICD_FILENAMES pointing at a Vulkan driver.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "app/final_pipeline.hpp"
 #include "demo/demo_state.hpp"
+#include "demo/render_size.hpp"
 #include "demo/shader_sources.hpp"
 #include "demo/scene_passes.hpp"
 #include "demo/update_demo.hpp"
+#include "one_sample_pass.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"
 #include "support/scene_rig.hpp"
@@ -31,13 +37,19 @@ Show& show() {
     static Show* const built = [] {
         const auto& gpu = test::gpu_context();
         auto* made = new Show{build_demo_state(gpu.device.get(), gpu.queue.get(), SURFACE_FORMAT, test::silent_music()),
-                              create_depth_texture(gpu.device.get()), test::make_target(64, 36, SURFACE_FORMAT), {}};
+                              create_depth_texture(gpu.device.get()),
+                              test::make_target(RENDER_WIDTH, RENDER_HEIGHT, SURFACE_FORMAT), {}};
         const gpu::ShaderModule module = create_shader_module(gpu.device.get(), "shaderpassfinal.wgsl");
         made->final_pipeline =
             create_final_pipeline(gpu.device.get(), module.get(), made->demo.texture_bind_group_layout.get(),
                                   made->demo.uniform_bind_group_layout.get(), SURFACE_FORMAT);
         return made;
     }();
+    return *built;
+}
+
+const bench::OneSamplePass& one_sample_pass() {
+    static const bench::OneSamplePass* const built = new bench::OneSamplePass();
     return *built;
 }
 
@@ -54,12 +66,19 @@ void frame_work(benchmark::State& state, SceneKind kind, std::uint32_t param) {
     };
     // The kind's first frames pay for pipelines and bind groups first used by the implementation.
     for (int warm_up = 0; warm_up < 2; ++warm_up) test::submit_and_wait(gpu, frame());
+    bench::SubmissionTime references = one_sample_pass().median_time();
+    bench::SubmissionTime frames{0.0, 0.0};
     for (auto _ : state) {
         gpu::CommandEncoder encoder = frame();
         state.PauseTiming();
-        test::submit_and_wait(gpu, std::move(encoder));
+        frames += bench::time_submission(std::move(encoder));
         state.ResumeTiming();
     }
+    references += one_sample_pass().median_time();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["gpu_ms"] = 1000.0 * frames.wall / iterations;
+    state.counters["gpu_x_one_sample_pass"] = 2.0 * frames.wall / iterations / references.wall;
+    state.counters["gpu_cpu_x_one_sample_pass"] = 2.0 * frames.process_cpu / iterations / references.process_cpu;
 }
 
 // Fixed iteration counts: the GPU's share of each frame, waited for outside the timing, would

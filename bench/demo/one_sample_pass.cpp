@@ -75,14 +75,18 @@ SubmissionTime OneSamplePass::median_time() const {
     return {median(&SubmissionTime::wall), median(&SubmissionTime::process_cpu)};
 }
 
-SubmissionTime time_submission(const std::function<void(WGPUCommandEncoder)>& record) {
+SubmissionTime time_submission(gpu::CommandEncoder encoder) {
     const auto wall_start = std::chrono::steady_clock::now();
     const std::clock_t cpu_start = std::clock();
-    gpu::CommandEncoder encoder = test::make_encoder();
-    record(encoder.get());
     test::submit_and_wait(test::gpu_context(), std::move(encoder));
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count(),
             static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC};
+}
+
+SubmissionTime time_submission(const std::function<void(WGPUCommandEncoder)>& record) {
+    gpu::CommandEncoder encoder = test::make_encoder();
+    record(encoder.get());
+    return time_submission(std::move(encoder));
 }
 
 }  // namespace zeltra::bench

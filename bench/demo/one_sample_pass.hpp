@@ -16,9 +16,17 @@ namespace zeltra::bench {
 struct SubmissionTime {
     double wall;
     double process_cpu;
+    SubmissionTime& operator+=(const SubmissionTime& other) {
+        wall += other.wall;
+        process_cpu += other.process_cpu;
+        return *this;
+    }
 };
 
-// Records into a fresh encoder, submits it and waits for the GPU.
+// Submits what `encoder` holds and waits for the GPU.
+SubmissionTime time_submission(gpu::CommandEncoder encoder);
+
+// Records into a fresh encoder, untimed, then times its submission.
 SubmissionTime time_submission(const std::function<void(WGPUCommandEncoder)>& record);
 
 class OneSamplePass {

@@ -119,10 +119,8 @@ void run_timed(benchmark::State& state, const std::function<void(WGPUCommandEnco
     for (auto _ : state) {
         const bench::SubmissionTime time = bench::time_submission(record);
         state.SetIterationTime(time.wall);
-        const bench::SubmissionTime reference_time = reference.median_time();
-        total = {total.wall + time.wall, total.process_cpu + time.process_cpu};
-        reference_total = {reference_total.wall + reference_time.wall,
-                           reference_total.process_cpu + reference_time.process_cpu};
+        total += time;
+        reference_total += reference.median_time();
     }
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["x_one_sample_pass"] = total.wall / reference_total.wall;

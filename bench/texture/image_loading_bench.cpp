@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "resources/embedded_dir.hpp"
+#include "shared/embedded_pictures.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"
 #include "texture/image_decoding.hpp"
@@ -14,33 +14,17 @@
 namespace zeltra {
 namespace {
 
-std::vector<const EmbeddedEntry*> embedded_images() {
-    std::vector<const EmbeddedEntry*> images;
-    for (const auto& slide : find_dir("slides")->entries) images.push_back(&slide);
-    images.push_back(find_file("environment.jpg"));
-    return images;
-}
-
-std::int64_t decoded_bytes(const std::vector<const EmbeddedEntry*>& images) {
-    std::int64_t bytes = 0;
-    for (const auto* image : images) {
-        const auto decoded = decode_image(image->contents);
-        bytes += static_cast<std::int64_t>(decoded.value().rgba.size());
-    }
-    return bytes;
-}
-
 void decode_all_images(benchmark::State& state) {
-    const auto images = embedded_images();
+    const auto images = bench::embedded_pictures();
     std::int64_t bytes = 0;
-    for (auto _ : state) bytes += decoded_bytes(images);
+    for (auto _ : state) bytes += static_cast<std::int64_t>(bench::decode_on_one_core(images));
     state.SetBytesProcessed(bytes);
     state.counters["images"] = static_cast<double>(images.size());
 }
 BENCHMARK(decode_all_images)->Unit(benchmark::kMillisecond);
 
 void decode_and_upload_all_images(benchmark::State& state) {
-    const auto images = embedded_images();
+    const auto images = bench::embedded_pictures();
     const auto& gpu = test::gpu_context();
     for (auto _ : state) {
         std::vector<TextureBundle> textures;
