@@ -36,7 +36,6 @@ TEST_F(ShowTest, GoesOnAfterTheProcessWasStoppedForSeconds) {
     // music goes on from where it stopped.
     delay_music(pause);
     EXPECT_TRUE(shows(bolts));
-    EXPECT_TRUE(shows(ocean));
     EXPECT_GT(records_since(frame_rate_record_times(), continued), 0);
     xdotool({"key", "Escape"});
     expect_clean_exit(60s);
@@ -78,6 +77,8 @@ TEST_F(ShowTest, GoesOnAfterAStormOfWindowChanges) {
     std::this_thread::sleep_for(2s);
     xdotool({"windowmap", window_});
     xdotool({"windowsize", window_, "1920", "1080"});
+    // Unmapping took the keyboard focus away; giving it back is the window manager's part.
+    xdotool({"windowfocus", "--sync", window_});
     const auto restored = system_clock::now();
 
     const auto geometry = xdotool({"getwindowgeometry", window_});

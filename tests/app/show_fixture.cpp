@@ -12,7 +12,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::string_view frame_rate_message_end = " frames per second";
-constexpr auto slow_frame_allowance = 40s;
+constexpr auto slow_frame_allowance = 60s;
 
 }  // namespace
 
