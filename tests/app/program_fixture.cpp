@@ -1,22 +1,18 @@
 #include "app/program_fixture.hpp"
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 namespace zeltra {
-namespace {
 
 using namespace std::chrono_literals;
 
-const std::filesystem::path artefacts = std::filesystem::path(ZELTRA_BINARY_DIR) / "artefacts";
-
-}  // namespace
+std::filesystem::path artefacts_folder() { return std::filesystem::path(ZELTRA_BINARY_DIR) / "artefacts"; }
 
 void ProgramTest::start(const std::string& name, std::vector<std::string> environment) {
-    std::filesystem::create_directories(artefacts);
-    stdout_path_ = (artefacts / (name + ".stdout")).string();
-    stderr_path_ = (artefacts / (name + ".stderr")).string();
+    std::filesystem::create_directories(artefacts_folder());
+    stdout_path_ = (artefacts_folder() / (name + ".stdout")).string();
+    stderr_path_ = (artefacts_folder() / (name + ".stderr")).string();
     for (const auto& change : display_.environment()) environment.push_back(change);
     for (const auto& change : sound_.environment()) environment.push_back(change);
     environment.push_back("VK_ICD_FILENAMES=/usr/lib/chromium/vk_swiftshader_icd.json");
@@ -48,7 +44,7 @@ std::string ProgramTest::xdotool(std::vector<std::string> arguments) {
 }
 
 std::string ProgramTest::screenshot(const std::string& name) {
-    const auto path = (artefacts / (name + ".png")).string();
+    const auto path = (artefacts_folder() / (name + ".png")).string();
     EXPECT_TRUE(headless::save_screenshot(display_.name(), path)) << "screenshot " << path;
     return path;
 }

@@ -2,6 +2,8 @@
 // The real program, run headless: its own Xvfb display, a PulseAudio null sink and SwiftShader.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "headless/screenshot.hpp"
 
 namespace zeltra {
+
+// Where the tests leave the program's output and their screenshots.
+std::filesystem::path artefacts_folder();
 
 class ProgramTest : public testing::Test {
 protected:

@@ -28,6 +28,10 @@ enum Hue { Red, Yellow, Green, Cyan, Blue, Magenta, HueCount };
 
 using HueCounts = std::array<std::uint64_t, HueCount>;  // by hue sector of 60 degrees
 
+// One pixel in this many of a region, or more, makes a feature rather than noise.
+constexpr std::uint64_t vivid_feature = 5000;
+constexpr std::uint64_t tinted_feature = 3000;
+
 struct Census {
     std::uint64_t pixels = 0;
     std::uint64_t dark = 0;      // no channel above 24
@@ -39,9 +43,9 @@ struct Census {
     std::uint64_t share(std::uint64_t count) const { return pixels == 0 ? 0 : 100 * count / pixels; }
     // At least one pixel in `per` of the region: a feature rather than noise.
     bool holds(std::uint64_t count, std::uint64_t per) const { return count * per >= pixels; }
-    bool has_vivid(Hue hue) const { return holds(vivid[hue], 5000); }
-    std::int64_t count_vivid_hues() const { return count_hues(vivid, 5000); }
-    std::int64_t count_tinted_hues() const { return count_hues(tinted, 3000); }
+    bool has_vivid(Hue hue) const { return holds(vivid[hue], vivid_feature); }
+    std::int64_t count_vivid_hues() const { return count_hues(vivid, vivid_feature); }
+    std::int64_t count_tinted_hues() const { return count_hues(tinted, tinted_feature); }
 
 private:
     std::int64_t count_hues(const HueCounts& counts, std::uint64_t per) const {
@@ -103,10 +107,15 @@ bool has_red_and_blue(const Census& copy) {
 // blues are too dark or too few.
 bool has_sea_and_sky(const Census& copy) { return copy.share(copy.sea_blue) >= 50; }
 
-// The smoke has no backdrop: the screen is black but for a few puffs, lit in the colours of
-// more than one beam.
-bool has_lit_smoke(const Census& whole, const Census& under_streaks) {
-    return whole.share(whole.dark) >= 95 && under_streaks.count_tinted_hues() >= 2;
+// The effect copies lie on a slide, which leaves well under 85 percent of the screen black;
+// the smoke has no backdrop.
+bool has_black_backdrop(const Census& whole) { return whole.share(whole.dark) >= 85; }
+
+// Smoke lit in the colours of more than one beam, one of them green or blue: the first slide
+// glows red and yellow on black.
+bool has_coloured_light(const Census& under_streaks) {
+    const auto has = [&](Hue hue) { return under_streaks.holds(under_streaks.tinted[hue], tinted_feature); };
+    return under_streaks.count_tinted_hues() >= 2 && (has(Green) || has(Cyan) || has(Blue));
 }
 
 }  // namespace
@@ -128,17 +137,18 @@ ScreenLook look_of(const headless::RgbImage& screen) {
     const Census left = census_of(screen, left_copy_inside);
     const Census right = census_of(screen, right_copy);
     const Census whole = census_of(screen, whole_screen);
+    const bool black_backdrop = has_black_backdrop(whole);
     const std::array<std::pair<bool, ScreenLook>, 4> marks{
-        {{has_rainbow(left), ScreenLook::Discs},
-         {has_red_and_blue(right), ScreenLook::Bolts},
+        {{!black_backdrop && has_rainbow(left), ScreenLook::Discs},
+         {!black_backdrop && has_red_and_blue(right), ScreenLook::Bolts},
          {has_sea_and_sky(left), ScreenLook::Ocean},
-         {has_lit_smoke(whole, census_of(screen, below_top)), ScreenLook::Smoke}}};
+         {black_backdrop && has_coloured_light(census_of(screen, below_top)), ScreenLook::Smoke}}};
     const auto found = std::count_if(marks.begin(), marks.end(), [](const auto& mark) { return mark.first; });
     if (found > 1) return ScreenLook::Mixed;
     for (const auto& [present, look] : marks) {
         if (present) return look;
     }
-    const bool drawn = is_lit(headless::pixel_statistics(screen)) && whole.share(whole.dark) < 90;
+    const bool drawn = is_lit(headless::pixel_statistics(screen)) && !black_backdrop;
     return drawn ? ScreenLook::Slide : ScreenLook::Unlit;
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -18,12 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::system_clock;
 
-// Records stamped in the second of `since` or later.
-std::ptrdiff_t records_since(const std::vector<std::chrono::sys_seconds>& times, system_clock::time_point since) {
-    const auto second = std::chrono::floor<std::chrono::seconds>(since);
-    return std::count_if(times.begin(), times.end(), [&](auto time) { return time >= second; });
-}
-
 TEST_F(ShowTest, GoesOnAfterTheProcessWasStoppedForSeconds) {
     ASSERT_TRUE(start_show("stopped"));
     ASSERT_TRUE(shows(discs));
@@ -31,27 +24,19 @@ TEST_F(ShowTest, GoesOnAfterTheProcessWasStoppedForSeconds) {
     program_->send_signal(SIGSTOP);
     std::this_thread::sleep_for(pause);
     program_->send_signal(SIGCONT);
-    const auto continued = system_clock::now();
     // The audio thread stood still too, and the sound server waited for its stream, so the
     // music goes on from where it stopped.
     delay_music(pause);
-    EXPECT_TRUE(shows(bolts));
-    EXPECT_GT(records_since(frame_rate_record_times(), continued), 0);
-    xdotool({"key", "Escape"});
-    expect_clean_exit(60s);
+    expect_show_goes_on_to(bolts, system_clock::now());
 }
 
 TEST_F(ShowTest, GoesOnWithoutSoundWhenTheSoundServerGoesAway) {
     ASSERT_TRUE(start_show("soundless"));
     ASSERT_TRUE(shows(first_slide));
     sound_.stop();
-    const auto stopped = system_clock::now();
     // SDL goes on calling the audio callback at the stream's pace once the device is gone, so
     // the music's position, and the show with it, moves on in silence.
-    EXPECT_TRUE(shows(discs));
-    EXPECT_GT(records_since(frame_rate_record_times(), stopped), 0);
-    xdotool({"key", "Escape"});
-    expect_clean_exit(60s);
+    expect_show_goes_on_to(discs, system_clock::now());
 }
 
 TEST_F(ShowTest, GoesOnAfterAStormOfWindowChanges) {
@@ -80,13 +65,9 @@ TEST_F(ShowTest, GoesOnAfterAStormOfWindowChanges) {
     // Unmapping took the keyboard focus away; giving it back is the window manager's part.
     xdotool({"windowfocus", "--sync", window_});
     const auto restored = system_clock::now();
-
     const auto geometry = xdotool({"getwindowgeometry", window_});
     EXPECT_NE(geometry.find("Geometry: 1920x1080"), std::string::npos) << geometry;
-    EXPECT_TRUE(shows(discs));
-    EXPECT_GT(records_since(frame_rate_record_times(), restored), 0);
-    xdotool({"key", "Escape"});
-    expect_clean_exit(60s);
+    expect_show_goes_on_to(discs, restored);
 }
 
 TEST_F(ShowTest, EndsWithStatusZeroOnACloseRequestDuringAHeavyFrame) {

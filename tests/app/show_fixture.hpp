@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,21 @@ protected:
     // The music stood still for `pause`, as it does while the process is stopped.
     void delay_music(Clock::duration pause) { music_start_ += pause; }
 
-    // Screenshots from the stretch's start on until one shows its look. A frame that began
-    // before the stretch's end may reach the screen much later on a busy machine (a bolt frame
-    // takes seconds on SwiftShader), so the search goes on a while past the end.
-    testing::AssertionResult shows(const SceneStretch& stretch);
+    // Screenshots, one every second or so, until each stretch has shown its look. A frame that
+    // began before a stretch's end may reach the screen much later on a busy machine (a bolt
+    // frame takes seconds on SwiftShader), so each stretch is watched a while past its end;
+    // stretches may overlap. The screenshot that showed a stretch's look stays in the
+    // artefacts folder.
+    testing::AssertionResult shows_in_turn(std::span<const SceneStretch> stretches);
+    testing::AssertionResult shows(const SceneStretch& stretch) { return shows_in_turn({&stretch, 1}); }
 
     std::vector<std::chrono::sys_seconds> frame_rate_record_times() const;
+
+    // After a fault that ended at `fault_end`, the show reaches `later`, its frames go on
+    // writing frame-rate records, and Escape still ends it cleanly.
+    void expect_show_goes_on_to(const SceneStretch& later, std::chrono::system_clock::time_point fault_end);
+
+    void end_with_escape();
 
 private:
     std::string name_;

@@ -17,12 +17,10 @@ constexpr std::chrono::seconds longest_record_gap = 20s;
 
 TEST_F(ShowTest, ShowsEverySceneKindInTurnAndEndsOnEscapeAfterTheLastRow) {
     ASSERT_TRUE(start_show("show"));
-    for (const SceneStretch& stretch : {first_slide, discs, bolts, ocean, middle_slides, smoke, last_slide}) {
-        EXPECT_TRUE(shows(stretch));
-    }
+    const SceneStretch stretches[] = {first_slide, discs, bolts, ocean, middle_slides, smoke, last_slide};
+    EXPECT_TRUE(shows_in_turn(stretches));
     const auto escape_time = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    xdotool({"key", "Escape"});
-    expect_clean_exit(60s);
+    end_with_escape();
 
     const auto times = frame_rate_record_times();
     ASSERT_FALSE(times.empty());
