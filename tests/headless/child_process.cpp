@@ -92,6 +92,12 @@ std::optional<int> ChildProcess::wait_for_exit(std::chrono::milliseconds timeout
     return status_;
 }
 
+void ChildProcess::send_signal(int signal_number) {
+    // Once reaped, the process id may already belong to another process.
+    if (!running()) return;
+    kill(pid_, signal_number);
+}
+
 void ChildProcess::terminate() {
     if (status_ || pid_ <= 0) return;
     kill(pid_, SIGTERM);

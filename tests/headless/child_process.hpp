@@ -29,6 +29,7 @@ public:
     // The exit status, or nothing if the process is still running after `timeout`.
     // A process ended by a signal gives 128 + the signal number.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
+    void send_signal(int signal_number);  // nothing once the process has ended
     void terminate();
 
 private:

@@ -1,5 +1,6 @@
 #include "headless/headless_session.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -50,6 +51,11 @@ NullSoundServer::~NullSoundServer() {
     server_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(runtime_dir_, ignored);
+}
+
+void NullSoundServer::stop() {
+    server_->send_signal(SIGKILL);
+    server_->wait_for_exit(std::chrono::seconds(5));
 }
 
 std::vector<std::string> NullSoundServer::environment() const {

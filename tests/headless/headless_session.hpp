@@ -27,6 +27,8 @@ public:
     NullSoundServer();
     ~NullSoundServer();
     std::vector<std::string> environment() const;
+    // Kills the server at once, as a crash would; its clients lose their connections.
+    void stop();
 
 private:
     std::string runtime_dir_;

@@ -16,18 +16,22 @@ bool save_screenshot(const std::string& display_name, const std::string& path) {
     return status == 0;
 }
 
-PixelStatistics pixel_statistics(const std::string& path) {
+RgbImage read_rgb_png(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
         throw std::runtime_error("cannot read " + path + ": " + image.message);
     }
     image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> samples(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, samples.data(), 0, nullptr) == 0) {
+    RgbImage result{image.width, image.height, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
+    if (png_image_finish_read(&image, nullptr, result.samples.data(), 0, nullptr) == 0) {
         throw std::runtime_error("cannot decode " + path + ": " + image.message);
     }
+    return result;
+}
 
+PixelStatistics pixel_statistics(const RgbImage& image) {
+    const auto& samples = image.samples;
     PixelStatistics statistics;
     statistics.pixel_count = std::uint64_t{image.width} * image.height;
     std::uint64_t sum = 0;
@@ -39,5 +43,7 @@ PixelStatistics pixel_statistics(const std::string& path) {
     if (!samples.empty()) statistics.mean = static_cast<double>(sum) / static_cast<double>(samples.size());
     return statistics;
 }
+
+PixelStatistics pixel_statistics(const std::string& path) { return pixel_statistics(read_rgb_png(path)); }
 
 }  // namespace zeltra::headless

@@ -2,11 +2,22 @@
 // Screenshots of a test's display, and the figures that tell what a screenshot shows.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zeltra::headless {
 
 // The whole screen of `display_name` (":N") as a PNG at `path`; false if the capture failed.
 bool save_screenshot(const std::string& display_name, const std::string& path);
+
+// Red, green and blue samples of each pixel, row by row from the top.
+struct RgbImage {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::vector<std::uint8_t> samples;
+};
+
+// The PNG at `path`, alpha dropped; an unreadable file throws std::runtime_error.
+RgbImage read_rgb_png(const std::string& path);
 
 struct PixelStatistics {
     std::uint64_t pixel_count = 0;
@@ -14,7 +25,9 @@ struct PixelStatistics {
     std::uint64_t non_black_count = 0;  // pixels with any of red, green and blue above 0
 };
 
-// Of the PNG at `path`, alpha ignored; an unreadable file throws std::runtime_error.
+PixelStatistics pixel_statistics(const RgbImage& image);
+
+// Of the PNG at `path`; an unreadable file throws std::runtime_error.
 PixelStatistics pixel_statistics(const std::string& path);
 
 }  // namespace zeltra::headless

@@ -1,0 +1,62 @@
+#include "app/program_fixture.hpp"
+
+#include <chrono>
+#include <thread>
+
+namespace zeltra {
+
+using namespace std::chrono_literals;
+
+std::filesystem::path artefacts_folder() { return std::filesystem::path(ZELTRA_BINARY_DIR) / "artefacts"; }
+
+void ProgramTest::start(const std::string& name, std::vector<std::string> environment) {
+    std::filesystem::create_directories(artefacts_folder());
+    stdout_path_ = (artefacts_folder() / (name + ".stdout")).string();
+    stderr_path_ = (artefacts_folder() / (name + ".stderr")).string();
+    for (const auto& change : display_.environment()) environment.push_back(change);
+    for (const auto& change : sound_.environment()) environment.push_back(change);
+    environment.push_back("VK_ICD_FILENAMES=/usr/lib/chromium/vk_swiftshader_icd.json");
+    headless::ProcessOptions options;
+    options.arguments = {ZELTRA_PROGRAM};
+    options.environment_changes = environment;
+    options.stdout_path = stdout_path_;
+    options.stderr_path = stderr_path_;
+    program_ = std::make_unique<headless::ChildProcess>(options);
+    window_ = wait_for_window();
+}
+
+// The program's window, found by its title once it is mapped.
+std::string ProgramTest::wait_for_window() {
+    const auto deadline = std::chrono::steady_clock::now() + 180s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto found = xdotool({"search", "--onlyvisible", "--name", "^zeltra demo$"});
+        if (!found.empty()) return found.substr(0, found.find('\n'));
+        if (!program_->running()) break;
+        std::this_thread::sleep_for(200ms);
+    }
+    ADD_FAILURE() << "no window named \"zeltra demo\"; stderr:\n" << program_stderr();
+    return {};
+}
+
+std::string ProgramTest::xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    return headless::run_and_capture(arguments, nullptr, display_.environment());
+}
+
+std::string ProgramTest::screenshot(const std::string& name) {
+    const auto path = (artefacts_folder() / (name + ".png")).string();
+    EXPECT_TRUE(headless::save_screenshot(display_.name(), path)) << "screenshot " << path;
+    return path;
+}
+
+void ProgramTest::expect_clean_exit(std::chrono::seconds timeout) {
+    EXPECT_EQ(program_->wait_for_exit(timeout), std::optional<int>(0)) << program_stderr();
+    const auto output = program_stderr();
+    // Log records at the error level, fatal stops (WebGPU validation errors among them) and
+    // Xlib's report of an X error.
+    for (const char* sign : {"ERROR", "fatal error", "X Error"}) {
+        EXPECT_EQ(output.find(sign), std::string::npos) << "\"" << sign << "\" in:\n" << output;
+    }
+}
+
+}  // namespace zeltra

@@ -1,0 +1,50 @@
+#pragma once
+// The real program, run headless: its own Xvfb display, a PulseAudio null sink and SwiftShader.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "headless/child_process.hpp"
+#include "headless/headless_session.hpp"
+#include "headless/screenshot.hpp"
+
+namespace zeltra {
+
+// Where the tests leave the program's output and their screenshots.
+std::filesystem::path artefacts_folder();
+
+class ProgramTest : public testing::Test {
+protected:
+    // Starts the program with `environment` added and waits until its window is mapped; its
+    // output goes to the artefacts folder under `name`.
+    void start(const std::string& name, std::vector<std::string> environment);
+
+    std::string xdotool(std::vector<std::string> arguments);
+
+    // The screen as a PNG in the artefacts folder; its path.
+    std::string screenshot(const std::string& name);
+
+    std::string program_stderr() const { return headless::read_file(stderr_path_); }
+    std::string program_stdout() const { return headless::read_file(stdout_path_); }
+
+    // The program's exit within `timeout`: status 0, and no error of its own, of the GPU or of
+    // the X server on standard error.
+    void expect_clean_exit(std::chrono::seconds timeout);
+
+    headless::VirtualDisplay display_;
+    headless::NullSoundServer sound_;
+    std::unique_ptr<headless::ChildProcess> program_;
+    std::string window_;  // its X id in decimal, empty if it never appeared
+
+private:
+    std::string wait_for_window();
+
+    std::string stdout_path_;
+    std::string stderr_path_;
+};
+
+}  // namespace zeltra

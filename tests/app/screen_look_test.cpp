@@ -1,0 +1,47 @@
+// No slide, shown alone or fading in from black, bears an effect's mark: the marks that tell
+// the effects apart in the show's screenshots never fire on the pictures around them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "app/screen_look.hpp"
+#include "texture/image_decoding.hpp"
+
+namespace zeltra {
+namespace {
+
+// The picture with each sample scaled by `brightness`, as a fade from black shows it.
+headless::RgbImage rgb_of(const DecodedImage& decoded, double brightness) {
+    headless::RgbImage image{decoded.width, decoded.height, {}};
+    image.samples.reserve(decoded.rgba.size() / 4 * 3);
+    for (std::size_t at = 0; at < decoded.rgba.size(); ++at) {
+        if (at % 4 == 3) continue;
+        image.samples.push_back(static_cast<std::uint8_t>(decoded.rgba[at] * brightness));
+    }
+    return image;
+}
+
+TEST(ScreenLook, NoSlideAloneOrFadingInBearsAnEffectsMark) {
+    const auto folder = std::filesystem::path(ZELTRA_SOURCE_DIR) / "assets" / "slides";
+    int slides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        const auto decoded = decode_image(bytes);
+        ASSERT_TRUE(decoded.ok()) << entry.path();
+        EXPECT_EQ(name_of(look_of(rgb_of(decoded.value(), 1.0))), name_of(ScreenLook::Slide)) << entry.path();
+        for (const double brightness : {0.5, 0.25, 0.1}) {
+            const auto look = look_of(rgb_of(decoded.value(), brightness));
+            EXPECT_TRUE(look == ScreenLook::Slide || look == ScreenLook::Unlit)
+                << entry.path() << " at " << brightness << " looks like " << name_of(look);
+        }
+        ++slides;
+    }
+    EXPECT_EQ(slides, 24);
+}
+
+}  // namespace
+}  // namespace zeltra
