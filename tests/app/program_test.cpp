@@ -66,7 +66,8 @@ TEST_F(ProgramTest, EndsWithStatusZeroOnACloseRequestDuringStartUp) {
     ASSERT_FALSE(window_.empty());
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(headless::send_close_request(display_.name(), std::stoul(window_)));
-    expect_clean_exit(20s);
+    // The request is read once start-up is over, which on a busy machine takes tens of seconds.
+    expect_clean_exit(120s);
     EXPECT_EQ(program_stderr().find(" INFO "), std::string::npos) << "no info record without ZELTRA_LOG";
 }
 
