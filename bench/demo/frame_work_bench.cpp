@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "app/final_pipeline.hpp"
-#include "demo/demo_state.hpp"
-#include "demo/render_size.hpp"
-#include "demo/shader_sources.hpp"
-#include "demo/scene_passes.hpp"
-#include "demo/update_demo.hpp"
+#include "demo/frame/demo_state.hpp"
+#include "demo/frame/render_size.hpp"
+#include "demo/frame/scene_passes.hpp"
+#include "demo/frame/shader_sources.hpp"
+#include "demo/frame/update_demo.hpp"
 #include "one_sample_pass.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"

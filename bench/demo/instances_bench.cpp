@@ -1,9 +1,9 @@
 // Per-frame cost of the instance records and the camera matrix.
 #include <benchmark/benchmark.h>
 
-#include "demo/camera.hpp"
-#include "demo/instance_record.hpp"
-#include "demo/instance_scatter.hpp"
+#include "demo/geometry/camera.hpp"
+#include "demo/geometry/instance_record.hpp"
+#include "demo/geometry/instance_scatter.hpp"
 
 namespace zeltra {
 namespace {

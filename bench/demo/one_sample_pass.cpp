@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "demo/instance_scatter.hpp"
-#include "demo/render_size.hpp"
-#include "demo/scene_bindings.hpp"
-#include "demo/scene_pipeline.hpp"
-#include "demo/scene_pipelines.hpp"
+#include "demo/frame/render_size.hpp"
+#include "demo/frame/scene_bindings.hpp"
+#include "demo/frame/scene_pipeline.hpp"
+#include "demo/frame/scene_pipelines.hpp"
+#include "demo/geometry/instance_scatter.hpp"
 #include "gpu/object_creation.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"

@@ -4,7 +4,7 @@
 // scene shader benchmark's reference too), so a scene pass can be given as a multiple of it.
 #include <functional>
 
-#include "demo/fullscreen_quad.hpp"
+#include "demo/geometry/fullscreen_quad.hpp"
 #include "gpu/handle.hpp"
 #include "support/scene_rig.hpp"
 #include "texture/texture_bundle.hpp"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "demo/disc_scene.hpp"
-#include "demo/instance_scatter.hpp"
-#include "demo/render_size.hpp"
-#include "demo/scene_bindings.hpp"
+#include "demo/frame/render_size.hpp"
+#include "demo/frame/scene_bindings.hpp"
+#include "demo/geometry/instance_scatter.hpp"
+#include "demo/scenes/disc_scene.hpp"
 #include "gpu/object_creation.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"

@@ -5,7 +5,7 @@
 #include "app/task.hpp"
 #include "app/window.hpp"
 #include "app/window_surface.hpp"
-#include "demo/demo_state.hpp"
+#include "demo/frame/demo_state.hpp"
 #include "gpu/handle.hpp"
 #include "gpu/surface_configuration.hpp"
 

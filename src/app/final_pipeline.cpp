@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "demo/render_size.hpp"
-#include "demo/scene_pipeline.hpp"
+#include "demo/frame/render_size.hpp"
+#include "demo/frame/scene_pipeline.hpp"
 #include "gpu/object_creation.hpp"
 #include "gpu/resource_descriptors.hpp"
 #include "gpu/srgb_format.hpp"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/final_pipeline.hpp"
-#include "demo/camera.hpp"
-#include "demo/fullscreen_quad.hpp"
-#include "demo/scene_bindings.hpp"
-#include "demo/scene_pass.hpp"
-#include "demo/shader_params.hpp"
-#include "demo/shader_sources.hpp"
+#include "demo/frame/scene_bindings.hpp"
+#include "demo/frame/shader_params.hpp"
+#include "demo/frame/shader_sources.hpp"
+#include "demo/geometry/camera.hpp"
+#include "demo/geometry/fullscreen_quad.hpp"
+#include "demo/scenes/scene_pass.hpp"
 #include "gpu/pass_descriptors.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"

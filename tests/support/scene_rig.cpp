@@ -6,10 +6,10 @@
 
 #include <glm/gtc/packing.hpp>
 
-#include "demo/render_target.hpp"
-#include "demo/scene_bindings.hpp"
-#include "demo/scene_pass.hpp"
-#include "demo/shader_sources.hpp"
+#include "demo/frame/render_target.hpp"
+#include "demo/frame/scene_bindings.hpp"
+#include "demo/frame/shader_sources.hpp"
+#include "demo/scenes/scene_pass.hpp"
 #include "gpu/buffer_with_contents.hpp"
 #include "gpu/copy_descriptors.hpp"
 #include "gpu/resource_descriptors.hpp"

@@ -27,12 +27,12 @@
 
 #include <glm/vec2.hpp>
 
-#include "demo/camera.hpp"
-#include "demo/fullscreen_quad.hpp"
-#include "demo/instance_record.hpp"
-#include "demo/scene_instance.hpp"
-#include "demo/scene_pipelines.hpp"
-#include "demo/shader_params.hpp"
+#include "demo/frame/scene_pipelines.hpp"
+#include "demo/frame/shader_params.hpp"
+#include "demo/geometry/camera.hpp"
+#include "demo/geometry/fullscreen_quad.hpp"
+#include "demo/geometry/instance_record.hpp"
+#include "demo/geometry/scene_instance.hpp"
 #include "gpu/handle.hpp"
 #include "resources/mesh_vertex.hpp"
 #include "texture/texture_bundle.hpp"

@@ -1,5 +1,5 @@
 // The embedded slides loaded as textures on a real device, with their log lines.
-#include "demo/load_slide.hpp"
+#include "demo/scenes/load_slide.hpp"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST(LoadSlideDeathTest, UndecodableSlideStopsWithTheDecodersError) {
     const EmbeddedEntry entry{EntryKind::File, "slides/broken.gif", garbage, {}};
     const auto decoder_error = decode_image(entry.contents).error();
     EXPECT_EXIT((void)load_slide(nullptr, nullptr, WGPUTextureFormat_BGRA8Unorm, entry), testing::ExitedWithCode(1),
-                "fatal error: " + decoder_error + "\n    at src/demo/load_slide.cpp");
+                "fatal error: " + decoder_error + "\n    at src/demo/scenes/load_slide.cpp");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "base/fatal.hpp"
 #include "instruments.hpp"
 #include "pattern_writer.hpp"
-#include "sections.hpp"
+#include "sections/sections.hpp"
 
 namespace zeltra {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "base/fatal.hpp"
 #include "make_slides/canvas.hpp"
-#include "make_slides/font.hpp"
 #include "make_slides/image_encoders.hpp"
 #include "make_slides/noise.hpp"
 #include "make_slides/slide_content.hpp"
 #include "make_slides/slide_layouts.hpp"
+#include "make_slides/type/font.hpp"
 
 namespace zeltra::slides {
 

@@ -7,7 +7,7 @@
 #include "make_slides/palette.hpp"
 #include "make_slides/theme.hpp"
 #include "make_slides/title_mark.hpp"
-#include "make_slides/type_stack.hpp"
+#include "make_slides/type/type_stack.hpp"
 
 namespace zeltra::slides {
 

@@ -4,7 +4,7 @@
 
 #include "make_slides/shapes.hpp"
 #include "make_slides/theme.hpp"
-#include "make_slides/typeset.hpp"
+#include "make_slides/type/typeset.hpp"
 
 namespace zeltra::slides {
 

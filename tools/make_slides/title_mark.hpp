@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "make_slides/canvas.hpp"
-#include "make_slides/type_styles.hpp"
+#include "make_slides/type/type_styles.hpp"
 
 namespace zeltra::slides {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "make_slides/type_stack.hpp"
-#include "make_slides/type_styles.hpp"
-#include "make_slides/typeset.hpp"
+#include "make_slides/type/type_stack.hpp"
+#include "make_slides/type/type_styles.hpp"
+#include "make_slides/type/typeset.hpp"
 
 namespace zeltra::slides {
 namespace {
