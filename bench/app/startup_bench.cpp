@@ -150,9 +150,9 @@ PhaseTimes build_by_phase(WGPUDevice device, WGPUQueue queue) {
         return std::pair(std::move(textures), std::move(groups));
     });
     const auto modules = phases.time("pipelines", [&] {
-        std::array<gpu::ShaderModule, SCENE_PIPELINE_SPECS.size()> made;
+        std::array<gpu::ShaderModule, SCENE_PIPELINE_SETTINGS.size()> made;
         for (std::size_t i = 0; i < made.size(); ++i) {
-            made[i] = create_shader_module(device, SCENE_PIPELINE_SPECS[i].module_file);
+            made[i] = create_shader_module(device, SCENE_PIPELINE_SETTINGS[i].module_file);
         }
         return made;
     });
@@ -165,9 +165,9 @@ PhaseTimes build_by_phase(WGPUDevice device, WGPUQueue queue) {
             create_cd_render_pipeline_layout(device, uniform_layout.get()),
             create_simple_pipeline_layout(device, texture_layout.get(), uniform_layout.get())};
         constexpr std::array layout_of{0, 1, 1, 2, 2, 2};
-        std::array<gpu::RenderPipeline, SCENE_PIPELINE_SPECS.size()> made;
+        std::array<gpu::RenderPipeline, SCENE_PIPELINE_SETTINGS.size()> made;
         for (std::size_t i = 0; i < made.size(); ++i) {
-            made[i] = create_scene_pipeline(device, SCENE_PIPELINE_SPECS[i], layouts[layout_of[i]].get(),
+            made[i] = create_scene_pipeline(device, SCENE_PIPELINE_SETTINGS[i], layouts[layout_of[i]].get(),
                                             modules[i].get(), target_format);
         }
         return made;

@@ -48,9 +48,9 @@ gpu::RenderPipeline create_smoke_render_pipeline(const SmokeRenderObjects& rende
     const gpu::PipelineLayout layout =
         create_smoke_render_pipeline_layout(device, render.smoke_render_bind_group_layout.get(), layouts.uniform.get(),
                                             render.zeltras_bind_group_layout.get());
-    const ScenePipelineSpec& spec = spec_of(ScenePipeline::SmokeRender);
-    const gpu::ShaderModule module = create_shader_module(device, spec.module_file);
-    return create_scene_pipeline(device, spec, layout.get(), module.get(), FORMAT);
+    const ScenePipelineSettings& settings = settings_of(ScenePipeline::SmokeRender);
+    const gpu::ShaderModule module = create_shader_module(device, settings.module_file);
+    return create_scene_pipeline(device, settings, layout.get(), module.get(), FORMAT);
 }
 
 // The smoke scene's objects as the show builds them, after a third of a second of smoke.

@@ -33,22 +33,22 @@ constexpr unsigned instrument_header_size = 263;
 constexpr unsigned sample_header_size = 40;
 constexpr unsigned sample_type_forward_loop = 1;
 
-void write_header(ByteWriter& out, const XmModuleSpec& spec) {
+void write_header(ByteWriter& out, const XmModuleContents& contents) {
     out.text("Extended Module: ", 17);
     out.text("", 20);
     out.u8(0x1A);
     out.text("zeltra test", 20);
     out.u16(0x0104);
     out.u32(header_size);
-    out.u16(static_cast<unsigned>(spec.order_list.size()));
-    out.u16(static_cast<unsigned>(spec.restart_position));
-    out.u16(static_cast<unsigned>(spec.channels));
-    out.u16(static_cast<unsigned>(spec.patterns.size()));
-    out.u16(static_cast<unsigned>(spec.instruments.size()));
+    out.u16(static_cast<unsigned>(contents.order_list.size()));
+    out.u16(static_cast<unsigned>(contents.restart_position));
+    out.u16(static_cast<unsigned>(contents.channels));
+    out.u16(static_cast<unsigned>(contents.patterns.size()));
+    out.u16(static_cast<unsigned>(contents.instruments.size()));
     out.u16(1);  // linear frequency table
-    out.u16(static_cast<unsigned>(spec.speed));
-    out.u16(static_cast<unsigned>(spec.bpm));
-    for (std::size_t i = 0; i < 256; ++i) out.u8(i < spec.order_list.size() ? spec.order_list[i] : 0u);
+    out.u16(static_cast<unsigned>(contents.speed));
+    out.u16(static_cast<unsigned>(contents.bpm));
+    for (std::size_t i = 0; i < 256; ++i) out.u8(i < contents.order_list.size() ? contents.order_list[i] : 0u);
 }
 
 void write_pattern(ByteWriter& out, const XmPattern& pattern, int channels) {
@@ -67,7 +67,7 @@ void write_pattern(ByteWriter& out, const XmPattern& pattern, int channels) {
     }
 }
 
-void write_instrument(ByteWriter& out, const XmModuleSpec::Instrument& instrument) {
+void write_instrument(ByteWriter& out, const XmModuleContents::Instrument& instrument) {
     out.u32(instrument_header_size);
     out.text("", 22);
     out.u8(0);  // type
@@ -100,11 +100,11 @@ void write_instrument(ByteWriter& out, const XmModuleSpec::Instrument& instrumen
 
 }  // namespace
 
-std::vector<std::uint8_t> build_xm(const XmModuleSpec& spec) {
+std::vector<std::uint8_t> build_xm(const XmModuleContents& contents) {
     ByteWriter out;
-    write_header(out, spec);
-    for (const XmPattern& pattern : spec.patterns) write_pattern(out, pattern, spec.channels);
-    for (const XmModuleSpec::Instrument& instrument : spec.instruments) write_instrument(out, instrument);
+    write_header(out, contents);
+    for (const XmPattern& pattern : contents.patterns) write_pattern(out, pattern, contents.channels);
+    for (const XmModuleContents::Instrument& instrument : contents.instruments) write_instrument(out, instrument);
     return out.take();
 }
 
@@ -123,24 +123,24 @@ void place(XmPattern& pattern, int channels, int row, int channel, XmCell cell) 
     pattern.cells.at(static_cast<std::size_t>(row * channels + channel)) = cell;
 }
 
-XmModuleSpec tone_module(int channels, std::uint8_t panning) {
-    XmModuleSpec spec{channels, 6, 125, 0, {0}, {empty_pattern(64, channels)}, {{full_scale_square(64), panning}}};
+XmModuleContents tone_module(int channels, std::uint8_t panning) {
+    XmModuleContents contents{channels, 6, 125, 0, {0}, {empty_pattern(64, channels)}, {{full_scale_square(64), panning}}};
     for (int channel = 0; channel < channels; ++channel) {
-        place(spec.patterns[0], channels, 0, channel, XmCell{xm_note_c4, 1});
+        place(contents.patterns[0], channels, 0, channel, XmCell{xm_note_c4, 1});
     }
-    return spec;
+    return contents;
 }
 
-XmModuleSpec stereo_module() {
-    XmModuleSpec spec{2, 6, 125, 0, {0}, {empty_pattern(64, 2)},
+XmModuleContents stereo_module() {
+    XmModuleContents contents{2, 6, 125, 0, {0}, {empty_pattern(64, 2)},
                       {{full_scale_square(64), 0}, {full_scale_square(40), 255}}};
-    place(spec.patterns[0], 2, 0, 0, XmCell{xm_note_c4, 1});
-    place(spec.patterns[0], 2, 0, 1, XmCell{xm_note_c4, 2});
-    return spec;
+    place(contents.patterns[0], 2, 0, 0, XmCell{xm_note_c4, 1});
+    place(contents.patterns[0], 2, 0, 1, XmCell{xm_note_c4, 2});
+    return contents;
 }
 
-XmPlayer make_player(const XmModuleSpec& spec, float sample_rate) {
-    return XmPlayer(parse_xm(build_xm(spec)).value_or_stop(), sample_rate);
+XmPlayer make_player(const XmModuleContents& contents, float sample_rate) {
+    return XmPlayer(parse_xm(build_xm(contents)).value_or_stop(), sample_rate);
 }
 
 }  // namespace zeltra::test

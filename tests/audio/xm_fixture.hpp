@@ -25,7 +25,7 @@ struct XmPattern {
     std::vector<XmCell> cells;  // rows x channels, row by row; missing cells are empty
 };
 
-struct XmModuleSpec {
+struct XmModuleContents {
     int channels = 1;
     int speed = 6;
     int bpm = 125;
@@ -40,7 +40,7 @@ struct XmModuleSpec {
     std::vector<Instrument> instruments;
 };
 
-std::vector<std::uint8_t> build_xm(const XmModuleSpec& spec);
+std::vector<std::uint8_t> build_xm(const XmModuleContents& contents);
 
 // One period of a full-scale square wave: the loudest sample an 8-bit XM instrument can hold.
 std::vector<std::int8_t> full_scale_square(int period);
@@ -51,12 +51,12 @@ void place(XmPattern& pattern, int channels, int row, int channel, XmCell cell);
 
 // Every channel strikes a full-scale square (period 64) with instrument 1 on row 0 of a single
 // 64-row pattern, at speed 6 and 125 BPM.
-XmModuleSpec tone_module(int channels, std::uint8_t panning);
+XmModuleContents tone_module(int channels, std::uint8_t panning);
 
 // Two channels panned hard left and hard right, with squares of different periods, so the two
 // sides of every frame differ.
-XmModuleSpec stereo_module();
+XmModuleContents stereo_module();
 
-XmPlayer make_player(const XmModuleSpec& spec, float sample_rate);
+XmPlayer make_player(const XmModuleContents& contents, float sample_rate);
 
 }  // namespace zeltra::test

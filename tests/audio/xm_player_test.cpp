@@ -33,10 +33,10 @@ std::vector<std::uint8_t> truncated_xm() {
     return bytes;
 }
 
-std::vector<std::uint8_t> xm_with(void (*change)(XmModuleSpec&)) {
-    XmModuleSpec spec = tone_module(1, 128);
-    change(spec);
-    return build_xm(spec);
+std::vector<std::uint8_t> xm_with(void (*change)(XmModuleContents&)) {
+    XmModuleContents contents = tone_module(1, 128);
+    change(contents);
+    return build_xm(contents);
 }
 
 std::vector<ParseErrorCase> parse_error_cases() {
@@ -45,13 +45,13 @@ std::vector<ParseErrorCase> parse_error_cases() {
         {"empty", {}, "not an XM module"},
         {"other_format", {mod_like.begin(), mod_like.end()}, "not an XM module"},
         {"truncated", truncated_xm(), "not a playable XM module"},
-        {"empty_order_list", xm_with([](XmModuleSpec& spec) { spec.order_list.clear(); }),
+        {"empty_order_list", xm_with([](XmModuleContents& contents) { contents.order_list.clear(); }),
          "the order list is empty"},
-        {"order_names_a_missing_pattern", xm_with([](XmModuleSpec& spec) { spec.order_list = {0, 5}; }),
+        {"order_names_a_missing_pattern", xm_with([](XmModuleContents& contents) { contents.order_list = {0, 5}; }),
          "order-list position 1 names pattern 5"},
-        {"jump_on_row_255", xm_with([](XmModuleSpec& spec) {
-             spec.patterns = {empty_pattern(256, 1)};
-             place(spec.patterns[0], 1, 255, 0, XmCell{0, 0, 0, xm_effect_position_jump, 0});
+        {"jump_on_row_255", xm_with([](XmModuleContents& contents) {
+             contents.patterns = {empty_pattern(256, 1)};
+             place(contents.patterns[0], 1, 255, 0, XmCell{0, 0, 0, xm_effect_position_jump, 0});
          }),
          "row 255 of pattern 0 holds a jump"},
     };
@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseError, ::testing::ValuesIn(parse_error_case
                          CaseName{});
 
 TEST(ParseXm, ReadsTheChannelCountAndTheLayout) {
-    XmModuleSpec spec = tone_module(3, 128);
-    spec.order_list = {0, 0};
-    spec.restart_position = 1;
-    place(spec.patterns[0], 3, 10, 2, XmCell{0, 0, 0, xm_effect_pattern_break, 0});
-    Result<XmModule> module = parse_xm(build_xm(spec));
+    XmModuleContents contents = tone_module(3, 128);
+    contents.order_list = {0, 0};
+    contents.restart_position = 1;
+    place(contents.patterns[0], 3, 10, 2, XmCell{0, 0, 0, xm_effect_pattern_break, 0});
+    Result<XmModule> module = parse_xm(build_xm(contents));
     ASSERT_TRUE(module.ok()) << module.error();
     EXPECT_EQ(module.value().channel_count(), 3);
     const SongLayout& layout = module.value().layout();
@@ -110,32 +110,32 @@ std::vector<TrackerPosition> pairs_per_row(XmPlayer& player, int rows) {
 
 struct WalkCase {
     const char* name;
-    XmModuleSpec spec;
+    XmModuleContents contents;
     std::vector<TrackerPosition> expected;
 };
 
 // Positions 0, 1, 2: four plain rows; three rows with a pattern break to row 2 on row 1; four
 // rows with a position jump to position 2 on the last row.
-XmModuleSpec jumping_module() {
-    XmModuleSpec spec{1, 1, 125, 0, {0, 1, 2}, {empty_pattern(4, 1), empty_pattern(3, 1), empty_pattern(4, 1)},
+XmModuleContents jumping_module() {
+    XmModuleContents contents{1, 1, 125, 0, {0, 1, 2}, {empty_pattern(4, 1), empty_pattern(3, 1), empty_pattern(4, 1)},
                       {{full_scale_square(64), 128}}};
-    place(spec.patterns[0], 1, 0, 0, XmCell{xm_note_c4, 1});
-    place(spec.patterns[1], 1, 1, 0, XmCell{0, 0, 0, xm_effect_pattern_break, 0x02});
-    place(spec.patterns[2], 1, 3, 0, XmCell{0, 0, 0, xm_effect_position_jump, 2});
-    return spec;
+    place(contents.patterns[0], 1, 0, 0, XmCell{xm_note_c4, 1});
+    place(contents.patterns[1], 1, 1, 0, XmCell{0, 0, 0, xm_effect_pattern_break, 0x02});
+    place(contents.patterns[2], 1, 3, 0, XmCell{0, 0, 0, xm_effect_position_jump, 2});
+    return contents;
 }
 
 // Two positions of two rows, restarting at position 1 after the end of the order list.
-XmModuleSpec restarting_module() {
-    XmModuleSpec spec{1, 1, 125, 1, {0, 1}, {empty_pattern(2, 1), empty_pattern(2, 1)}, {{full_scale_square(64), 128}}};
-    place(spec.patterns[0], 1, 0, 0, XmCell{xm_note_c4, 1});
-    return spec;
+XmModuleContents restarting_module() {
+    XmModuleContents contents{1, 1, 125, 1, {0, 1}, {empty_pattern(2, 1), empty_pattern(2, 1)}, {{full_scale_square(64), 128}}};
+    place(contents.patterns[0], 1, 0, 0, XmCell{xm_note_c4, 1});
+    return contents;
 }
 
 class PairWhileRendering : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(PairWhileRendering, NamesTheRowReadNext) {
-    XmPlayer player = make_player(GetParam().spec, walk_rate);
+    XmPlayer player = make_player(GetParam().contents, walk_rate);
     EXPECT_EQ(player.position(), (TrackerPosition{0, 0})) << "before the first sample";
     EXPECT_EQ(pairs_per_row(player, static_cast<int>(GetParam().expected.size())), GetParam().expected);
 }
@@ -175,10 +175,10 @@ TEST_P(RowLength, IsSpeedTicksOfRateOverBpmTimesPointFour) {
 INSTANTIATE_TEST_SUITE_P(Rates, RowLength, ::testing::Values(44100.0f, 48000.0f, 22050.0f));
 
 TEST(GoToStart, TakesEffectOnTheNextTickWithTheModulesSpeed) {
-    XmModuleSpec spec = jumping_module();
-    spec.speed = 2;
-    place(spec.patterns[1], 1, 0, 0, XmCell{0, 0, 0, xm_effect_set_speed, 3});
-    XmPlayer player = make_player(spec, walk_rate);
+    XmModuleContents contents = jumping_module();
+    contents.speed = 2;
+    place(contents.patterns[1], 1, 0, 0, XmCell{0, 0, 0, xm_effect_set_speed, 3});
+    XmPlayer player = make_player(contents, walk_rate);
     take_samples(player, 2 * walk_tick_frames * (4 * 2 + 1));  // position 0, then a tick of (1, 0)
     take_samples(player, walk_tick_frames);                     // half into the next tick
     ASSERT_EQ(player.position(), (TrackerPosition{1, 1}));

@@ -126,9 +126,9 @@ gpu::RenderPipeline make_scene_pipeline(const SceneLayouts& layouts, ScenePipeli
     const gpu::PipelineLayout layout =
         camera_in_group_0 ? create_cd_render_pipeline_layout(device, layouts.uniform.get())
                           : create_simple_pipeline_layout(device, layouts.texture.get(), layouts.uniform.get());
-    const ScenePipelineSpec& spec = spec_of(pipeline);
-    const gpu::ShaderModule module = create_shader_module(device, spec.module_file);
-    return create_scene_pipeline(device, spec, layout.get(), module.get(), color_format);
+    const ScenePipelineSettings& settings = settings_of(pipeline);
+    const gpu::ShaderModule module = create_shader_module(device, settings.module_file);
+    return create_scene_pipeline(device, settings, layout.get(), module.get(), color_format);
 }
 
 gpu::BindGroup make_uniform_group(const SceneLayouts& layouts, const CameraUniform& camera,

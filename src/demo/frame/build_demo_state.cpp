@@ -114,13 +114,13 @@ DemoState build_demo_state(WGPUDevice device, WGPUQueue queue, WGPUTextureFormat
         slide_bind_groups.push_back(create_texture_bind_group(device, texture_layout.get(), slide));
     }
 
-    std::array<gpu::ShaderModule, SCENE_PIPELINE_SPECS.size()> modules;
+    std::array<gpu::ShaderModule, SCENE_PIPELINE_SETTINGS.size()> modules;
     for (std::size_t i = 0; i < modules.size(); ++i) {
-        modules[i] = create_shader_module(device, SCENE_PIPELINE_SPECS[i].module_file);
+        modules[i] = create_shader_module(device, SCENE_PIPELINE_SETTINGS[i].module_file);
     }
     const auto pipeline = [&](ScenePipeline which, const gpu::PipelineLayout& layout) {
         const auto index = static_cast<std::size_t>(which);
-        return create_scene_pipeline(device, SCENE_PIPELINE_SPECS[index], layout.get(), modules[index].get(),
+        return create_scene_pipeline(device, SCENE_PIPELINE_SETTINGS[index], layout.get(), modules[index].get(),
                                      target_format);
     };
 

@@ -4,9 +4,9 @@
 
 namespace zeltra {
 
-gpu::RenderPipeline create_scene_pipeline(WGPUDevice device, const ScenePipelineSpec& spec, WGPUPipelineLayout layout,
+gpu::RenderPipeline create_scene_pipeline(WGPUDevice device, const ScenePipelineSettings& settings, WGPUPipelineLayout layout,
                                           WGPUShaderModule module, WGPUTextureFormat color_format) {
-    return create_scene_pipeline(device, spec.label, layout, module, spec.depth, spec.blend, color_format);
+    return create_scene_pipeline(device, settings.label, layout, module, settings.depth, settings.blend, color_format);
 }
 
 gpu::PipelineLayout create_smoke_render_pipeline_layout(WGPUDevice device, WGPUBindGroupLayout smoke_render_layout,

@@ -10,17 +10,17 @@
 
 namespace zeltra {
 
-// Indices into SCENE_PIPELINE_SPECS, in the order of creation.
+// Indices into SCENE_PIPELINE_SETTINGS, in the order of creation.
 enum class ScenePipeline : std::size_t { SmokeRender, CdRender, StarwarsPass1, StarwarsPass2, Ocean, Simple };
 
-struct ScenePipelineSpec {
+struct ScenePipelineSettings {
     std::string_view label;
     std::string_view module_file;  // in shaders/, also the module's label
     DepthTest depth;
     WGPUBlendState blend;
 };
 
-inline constexpr std::array<ScenePipelineSpec, 6> SCENE_PIPELINE_SPECS{{
+inline constexpr std::array<ScenePipelineSettings, 6> SCENE_PIPELINE_SETTINGS{{
     {"Render pipeline smoke render", "shaderpass_smokerender.wgsl", {true, WGPUCompareFunction_Less},
      ALPHA_REPLACING_BLENDING},
     {"Render pipeline CD render", "shaderpass_cdrender.wgsl", {true, WGPUCompareFunction_Less}, gpu::ALPHA_BLENDING},
@@ -33,12 +33,12 @@ inline constexpr std::array<ScenePipelineSpec, 6> SCENE_PIPELINE_SPECS{{
     {"Render pipeline simple", "shaderpass_simple.wgsl", {true, WGPUCompareFunction_Always}, gpu::ALPHA_BLENDING},
 }};
 
-constexpr const ScenePipelineSpec& spec_of(ScenePipeline pipeline) {
-    return SCENE_PIPELINE_SPECS[static_cast<std::size_t>(pipeline)];
+constexpr const ScenePipelineSettings& settings_of(ScenePipeline pipeline) {
+    return SCENE_PIPELINE_SETTINGS[static_cast<std::size_t>(pipeline)];
 }
 
-// The pipeline of `spec` with its module and layout.
-gpu::RenderPipeline create_scene_pipeline(WGPUDevice device, const ScenePipelineSpec& spec, WGPUPipelineLayout layout,
+// The pipeline of `settings` with its module and layout.
+gpu::RenderPipeline create_scene_pipeline(WGPUDevice device, const ScenePipelineSettings& settings, WGPUPipelineLayout layout,
                                           WGPUShaderModule module, WGPUTextureFormat color_format);
 
 // "Render layout smoke render": packed smoke volume, uniforms, beams.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float PI = 3.14159265358979f;
 
-struct BeamSpec {
+struct BeamPlacement {
     float azimuth;         // of the tilt axis, before the sway, in radians
     float tilt_sin_swing;  // tilt in degrees = 50 + tilt_sin_swing x sin(7t) + tilt_cos_swing x cos(7t)
     float tilt_cos_swing;
@@ -24,7 +24,7 @@ struct BeamSpec {
     ColorSlot Zeltras::*color_slot;
 };
 
-constexpr std::array<BeamSpec, 4> BEAMS{{
+constexpr std::array<BeamPlacement, 4> BEAMS{{
     {0.75f * PI, 0.0f, 10.0f, {0, 0, 0}, {1.0f, 0.3f, 0.3f}, &Zeltras::zeltra1_transform, &Zeltras::zeltra1_color},
     {0.25f * PI, 10.0f, 0.0f, {0, 100, 0}, {0.3f, 1.0f, 0.3f}, &Zeltras::zeltra2_transform, &Zeltras::zeltra2_color},
     {1.25f * PI, -10.0f, 0.0f, {100, 0, 0}, {0.3f, 0.3f, 1.0f}, &Zeltras::zeltra3_transform, &Zeltras::zeltra3_color},
@@ -42,7 +42,7 @@ void place_beams(Zeltras& zeltras, std::uint32_t scene_param, float t) {
     for (std::size_t k = 0; k < BEAMS.size(); ++k) {
         // Beam 1 always; beam k + 1 once the scene asks for that many.
         if (k > 0 && scene_param < k + 1) break;
-        const BeamSpec& beam = BEAMS[k];
+        const BeamPlacement& beam = BEAMS[k];
         const float azimuth = SWAY_RADIANS * s7 + beam.azimuth;
         const float tilt = BASE_TILT_DEGREES + beam.tilt_sin_swing * s7 + beam.tilt_cos_swing * c7;
         const glm::vec3 axis(std::cos(azimuth), std::sin(azimuth), 0.0f);

@@ -69,9 +69,9 @@ Picture draw_smoke(const test::PackedVolume& volume, std::uint32_t scene_param, 
     const gpu::PipelineLayout layout =
         create_smoke_render_pipeline_layout(device, objects.smoke_render_bind_group_layout.get(), layouts.uniform.get(),
                                             objects.zeltras_bind_group_layout.get());
-    const ScenePipelineSpec& spec = spec_of(ScenePipeline::SmokeRender);
-    const gpu::ShaderModule module = create_shader_module(device, spec.module_file);
-    const gpu::RenderPipeline pipeline = create_scene_pipeline(device, spec, layout.get(), module.get(), TARGET_FORMAT);
+    const ScenePipelineSettings& settings = settings_of(ScenePipeline::SmokeRender);
+    const gpu::ShaderModule module = create_shader_module(device, settings.module_file);
+    const gpu::RenderPipeline pipeline = create_scene_pipeline(device, settings, layout.get(), module.get(), TARGET_FORMAT);
     // As "No Camera Buffer" and "Background params buffer" hold them: the identity, the demo time.
     const gpu::BindGroup background = test::make_uniform_group(layouts, CameraUniform{}, ShaderParams{.time = time});
     const QuadBuffers quad = create_fullscreen_quad(device);
