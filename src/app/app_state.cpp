@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/final_pipeline.hpp"
+#include "app/freed_heap.hpp"
 #include "app/surface_settings.hpp"
 #include "base/fatal.hpp"
 #include "base/log.hpp"
@@ -17,6 +18,7 @@
 #include "gpu/pass_descriptors.hpp"
 #include "gpu/resource_descriptors.hpp"
 #include "gpu/srgb_format.hpp"
+#include "gpu/wait.hpp"
 
 namespace zeltra {
 
@@ -52,6 +54,16 @@ void configure(const WindowSurface& surface, WGPUDevice device, const SurfaceCon
 
 void configure(const AppState& app) { configure(app.surface, app.device.get(), app.config); }
 
+// Dawn frees the staging copies of start-up's uploads once the GPU has run the submission that
+// carries them, the first frame's. glibc keeps those pages, some 200 MB of slides, so they are
+// handed back once that work is done.
+void return_start_up_memory(AppState& app) {
+    gpu::wait_for_submitted_work(app.instance.get(), app.queue.get());
+    wgpuInstanceProcessEvents(app.instance.get());
+    return_freed_heap();
+    app.start_up_memory_returned = true;
+}
+
 }  // namespace
 
 Task<AppState> init_app_state(SharedWindow window) {
@@ -60,7 +72,7 @@ Task<AppState> init_app_state(SharedWindow window) {
     log::info(app_target, "Size {}x{}", size.width, size.height);
     log::info(app_target, "Setting up the GPU");
 
-    const auto instance = gpu::create_instance();
+    auto instance = gpu::create_instance();
     check(static_cast<bool>(instance), "the GPU instance cannot be created");
     log::info(app_target, "Instance with the Vulkan and Metal back ends");
 
@@ -109,7 +121,8 @@ Task<AppState> init_app_state(SharedWindow window) {
                        .config = config,
                        .queue = std::move(queue),
                        .device = std::move(device.object),
-                       .surface = std::move(surface)};
+                       .surface = std::move(surface),
+                       .instance = std::move(instance)};
 }
 
 void resize_surface(AppState& app, std::uint32_t width, std::uint32_t height) {
@@ -153,6 +166,7 @@ void render_frame(AppState& app) {
     wgpuSurfacePresent(app.surface.surface.get());
     texture.reset();
     view.reset();
+    if (!app.start_up_memory_returned) return_start_up_memory(app);
 }
 
 }  // namespace zeltra

@@ -23,7 +23,8 @@ struct SurfaceConfig {
 };
 
 // Members are destroyed in reverse order of declaration, so this order releases the surface
-// first and the window last.
+// first and the window last; the instance's handle goes before them, as what was made from it
+// keeps it alive.
 struct AppState {
     SharedWindow window;
     TextureBundle depth_texture;
@@ -33,6 +34,9 @@ struct AppState {
     gpu::Queue queue;
     gpu::Device device;
     WindowSurface surface;
+    gpu::Instance instance;  // for waiting on the queue
+    // Start-up's uploads travel with the first frame; after it their staging copies are freed.
+    bool start_up_memory_returned = false;
 };
 
 Task<AppState> init_app_state(SharedWindow window);

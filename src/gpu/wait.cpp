@@ -14,4 +14,18 @@ void wait_for(WGPUInstance instance, WGPUFuture future) {
     check(status == WGPUWaitStatus_Success && wait_info.completed != 0, "waiting for a WebGPU future failed");
 }
 
+void wait_for_submitted_work(WGPUInstance instance, WGPUQueue queue) {
+    WGPUQueueWorkDoneStatus status = WGPUQueueWorkDoneStatus_Error;
+    const WGPUQueueWorkDoneCallbackInfo callback{.nextInChain = nullptr,
+                                                 .mode = WGPUCallbackMode_WaitAnyOnly,
+                                                 .callback = [](WGPUQueueWorkDoneStatus reported, WGPUStringView,
+                                                                void* userdata1, void*) {
+                                                     *static_cast<WGPUQueueWorkDoneStatus*>(userdata1) = reported;
+                                                 },
+                                                 .userdata1 = &status,
+                                                 .userdata2 = nullptr};
+    wait_for(instance, wgpuQueueOnSubmittedWorkDone(queue, callback));
+    check(status == WGPUQueueWorkDoneStatus_Success, "the work submitted to the GPU did not complete");
+}
+
 }  // namespace zeltra::gpu

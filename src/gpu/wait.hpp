@@ -9,4 +9,7 @@ namespace zeltra::gpu {
 // create_instance, which enables timed waits. A failed wait is a fatal stop.
 void wait_for(WGPUInstance instance, WGPUFuture future);
 
+// Returns once the GPU has done everything submitted to `queue` so far; a failure is a fatal stop.
+void wait_for_submitted_work(WGPUInstance instance, WGPUQueue queue);
+
 }  // namespace zeltra::gpu

@@ -59,11 +59,7 @@ void submit_and_wait(const GpuContext& gpu, gpu::CommandEncoder encoder) {
     const WGPUCommandBuffer raw_commands = commands.get();
     wgpuQueueSubmit(gpu.queue.get(), 1, &raw_commands);
 
-    const WGPUQueueWorkDoneStatus status = wait_for_status<WGPUQueueWorkDoneCallbackInfo>(
-        gpu, WGPUQueueWorkDoneStatus_Error, [&](const WGPUQueueWorkDoneCallbackInfo& callback) {
-            return wgpuQueueOnSubmittedWorkDone(gpu.queue.get(), callback);
-        });
-    check(status == WGPUQueueWorkDoneStatus_Success, "the submitted GPU work did not complete");
+    gpu::wait_for_submitted_work(gpu.instance.get(), gpu.queue.get());
 }
 
 std::vector<std::byte> read_buffer(const GpuContext& gpu, WGPUBuffer buffer, std::uint64_t offset,
