@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/error_scope.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"
 
@@ -38,19 +39,21 @@ INSTANTIATE_TEST_SUITE_P(Lengths, BufferWithContentsTest,
                          testing::Values(ContentsCase{1, 4}, ContentsCase{5, 8}, ContentsCase{8, 8},
                                          ContentsCase{76 * 3, 76 * 3}));
 
+// The queue refuses a submission that uses a buffer still mapped, so a clean submit shows the
+// empty buffer was left unmapped.
 TEST(BufferWithContents, EmptyContentsGiveAnUnmappedBufferOfSizeZero) {
     const auto& gpu = gpu_context();
     const Buffer empty = create_buffer_with_contents(gpu.device.get(), "empty", {}, WGPUBufferUsage_CopySrc);
     ASSERT_EQ(wgpuBufferGetSize(empty.get()), 0u);
 
-    // Submitting work that uses a mapped buffer is a validation error, which stops the process.
-    const std::vector<std::byte> target_contents = {std::byte{1}, std::byte{2}, std::byte{3}, std::byte{4}};
-    const Buffer target(create_buffer_with_contents(gpu.device.get(), "target", target_contents,
-                                                    WGPUBufferUsage_CopyDst | WGPUBufferUsage_CopySrc));
+    const Buffer target = create_buffer_with_contents(gpu.device.get(), "target", std::vector<std::byte>(4),
+                                                      WGPUBufferUsage_CopyDst);
     CommandEncoder encoder(wgpuDeviceCreateCommandEncoder(gpu.device.get(), nullptr));
     wgpuCommandEncoderCopyBufferToBuffer(encoder.get(), empty.get(), 0, target.get(), 0, 0);
-    test::submit_and_wait(gpu, std::move(encoder));
-    EXPECT_EQ(test::read_buffer(gpu, target.get(), 0, 4), target_contents) << "copying nothing leaves the target";
+    const CommandBuffer commands(wgpuCommandEncoderFinish(encoder.get(), nullptr));
+    const WGPUCommandBuffer submitted = commands.get();
+    EXPECT_EQ(test::validation_error_of([&] { wgpuQueueSubmit(gpu.queue.get(), 1, &submitted); }),
+              WGPUErrorType_NoError);
 }
 
 }  // namespace

@@ -4,17 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "gpu/describe.hpp"
 #include "gpu/resource_descriptors.hpp"
-#include "gpu/wait.hpp"
+#include "support/error_scope.hpp"
 #include "support/gpu_context.hpp"
 
 namespace zeltra::gpu {
 namespace {
 
 using test::gpu_context;
+using test::validation_error_of;
 
 TEST(DeviceSetup, FindsSwiftShaderOnVulkan) {
     EXPECT_THAT(describe_adapter(gpu_context().adapter.get()), testing::EndsWith("backend: Vulkan, type: CPU"));
@@ -103,27 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BufferCase{4096, WGPUBufferUsage_MapRead | WGPUBufferUsage_CopyDst},
                     BufferCase{256, WGPUBufferUsage_Storage | WGPUBufferUsage_CopySrc},
                     BufferCase{0, WGPUBufferUsage_CopySrc}));
-
-// The kind of the first error raised while `make` runs, NoError if none. Dawn hands back an
-// object even for a refused descriptor, so only the error scope tells. An error caught here does
-// not reach the device's stop-on-error callback.
-WGPUErrorType validation_error_of(const std::function<void()>& make) {
-    const auto& gpu = gpu_context();
-    wgpuDevicePushErrorScope(gpu.device.get(), WGPUErrorFilter_Validation);
-    make();
-    WGPUErrorType caught = WGPUErrorType_Unknown;
-    const WGPUPopErrorScopeCallbackInfo callback{
-        .nextInChain = nullptr,
-        .mode = WGPUCallbackMode_WaitAnyOnly,
-        .callback = [](WGPUPopErrorScopeStatus status, WGPUErrorType type, WGPUStringView, void* userdata1, void*) {
-            *static_cast<WGPUErrorType*>(userdata1) =
-                status == WGPUPopErrorScopeStatus_Success ? type : WGPUErrorType_Unknown;
-        },
-        .userdata1 = &caught,
-        .userdata2 = nullptr};
-    wait_for(gpu.instance.get(), wgpuDevicePopErrorScope(gpu.device.get(), callback));
-    return caught;
-}
 
 void create_sampler(const WGPUSamplerDescriptor& descriptor) {
     const Sampler sampler(wgpuDeviceCreateSampler(gpu_context().device.get(), &descriptor));

@@ -5,10 +5,12 @@
 #include <png.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "image_fixtures.hpp"
+#include "support/error_scope.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"
 #include "texture/image_decoding.hpp"
@@ -88,12 +90,16 @@ TEST_P(ImageUpload, TexelsMatchTheDecodedPixelsInTheFormatsByteOrder) {
     const auto& format = std::get<1>(GetParam());
     const auto& gpu = test::gpu_context();
 
-    auto bundle = texture_from_image_bytes(gpu.device.get(), gpu.queue.get(), image.encode(), image.name,
-                                           format.format, WGPUAddressMode_ClampToEdge, WGPUAddressMode_Repeat);
-    ASSERT_TRUE(bundle.ok()) << bundle.error();
-    const auto& texture = bundle.value().texture;
-    EXPECT_TRUE(bundle.value().view);
-    EXPECT_TRUE(bundle.value().sampler);
+    std::optional<Result<TextureBundle>> bundle;
+    EXPECT_EQ(test::validation_error_of([&] {
+                  bundle.emplace(texture_from_image_bytes(gpu.device.get(), gpu.queue.get(), image.encode(),
+                                                          image.name, format.format, WGPUAddressMode_ClampToEdge,
+                                                          WGPUAddressMode_Repeat));
+              }),
+              WGPUErrorType_NoError)
+        << "the texture, its view and its sampler are made as Dawn accepts them";
+    ASSERT_TRUE(bundle->ok()) << bundle->error();
+    const auto& texture = bundle->value().texture;
     EXPECT_EQ(wgpuTextureGetWidth(texture.get()), image.width);
     EXPECT_EQ(wgpuTextureGetHeight(texture.get()), image.height);
     EXPECT_EQ(wgpuTextureGetDepthOrArrayLayers(texture.get()), 1u);

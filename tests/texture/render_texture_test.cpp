@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "gpu/pass_descriptors.hpp"
 #include "gpu/resource_descriptors.hpp"
+#include "support/error_scope.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"
 #include "texture/texture_descriptors.hpp"
@@ -20,10 +22,12 @@ TEST(RenderTexture, BundleHoldsTheGivenTextureAndAViewThatRendersIntoIt) {
     gpu::Texture texture(wgpuDeviceCreateTexture(gpu.device.get(), &descriptor));
     const WGPUTexture raw = texture.get();
 
-    const auto bundle = wrap_render_texture(gpu.device.get(), std::move(texture));
+    std::optional<TextureBundle> made;
+    EXPECT_EQ(test::validation_error_of([&] { made.emplace(wrap_render_texture(gpu.device.get(), std::move(texture))); }),
+              WGPUErrorType_NoError)
+        << "the view and the sampler are made as Dawn accepts them";
+    const TextureBundle& bundle = *made;
     EXPECT_EQ(bundle.texture.get(), raw);
-    ASSERT_TRUE(bundle.view);
-    EXPECT_TRUE(bundle.sampler);
 
     // Clearing through the view must land in the bundle's texture.
     gpu::CommandEncoder encoder(wgpuDeviceCreateCommandEncoder(gpu.device.get(), nullptr));
