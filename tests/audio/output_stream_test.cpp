@@ -4,18 +4,19 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <thread>
 
 #include "audio/audio_thread.hpp"
 #include "audio/music_player.hpp"
 #include "audio/output_stream.hpp"
 #include "audio/case_name.hpp"
+#include "audio/holds_within.hpp"
 #include "audio/xm_fixture.hpp"
 
 namespace zeltra {
 namespace {
 
+using test::holds_within;
 using test::operator<<;
 
 using namespace std::chrono_literals;
@@ -23,16 +24,6 @@ using namespace std::chrono_literals;
 void use_audio_driver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
 
 SharedPlayer tone_player() { return SharedPlayer(test::make_player(test::tone_module(1, 128), 48000.0f)); }
-
-// Polls `condition` until it holds or `limit` has passed; a busy machine only makes it slower.
-bool holds_within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
 
 TEST(OutputStream, PlaysUntilDroppedThenReleasesTheCallbacksHandle) {
     use_audio_driver("dummy");

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "audio/case_name.hpp"
+#include "audio/holds_within.hpp"
 #include "headless/child_process.hpp"
 #include "headless/headless_session.hpp"
 
 namespace zeltra {
 namespace {
 
+using test::holds_within;
 using test::operator<<;
 
 using namespace std::chrono_literals;
@@ -69,14 +71,18 @@ protected:
                                capture,
                                "/dev/null",
                                {}});
-        std::this_thread::sleep_for(500ms);
+        EXPECT_TRUE(holds_within(30s, [&] {
+            return pactl({"list", "source-outputs"}).find("\"parec\"") != std::string::npos;
+        })) << "the recorder never connected";
         ChildProcess program({{ZELTRA_PLAY_MUSIC, std::to_string(play_seconds)},
                               server_.environment(),
                               artefact(".stdout"),
                               artefact(".stderr"),
                               {}});
-        std::this_thread::sleep_for(2s);
-        stream_format = pactl({"list", "sink-inputs"});
+        EXPECT_TRUE(holds_within(30s, [&] {
+            stream_format = pactl({"list", "sink-inputs"});
+            return stream_format.find("Sample Specification:") != std::string::npos || !program.running();
+        })) << "the program's stream never appeared";
         EXPECT_EQ(program.wait_for_exit(30s), 0);
         program_stderr = headless::read_file(artefact(".stderr"));
         std::this_thread::sleep_for(300ms);
