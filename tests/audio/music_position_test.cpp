@@ -6,6 +6,7 @@
 
 #include "audio/case_name.hpp"
 #include "audio/xm_player.hpp"
+#include "music/position_starts.hpp"
 #include "resources/embedded_dir.hpp"
 
 namespace zeltra {
@@ -64,15 +65,12 @@ protected:
 
 // Row 1 of a position is read next once its row 0 renders, at the position's start.
 TEST_P(MusicPosition, EachPositionStartsWhenItsFirstRowIsRendered) {
-    const double expected_start[27] = {0,      8.00,   16.00,  24.00,  34.70,  40.04,  45.37,
-                                       50.70,  56.04,  61.37,  66.70,  72.04,  77.37,  82.70,
-                                       88.04,  93.37,  98.70,  104.04, 109.37, 114.70, 120.04,
-                                       125.37, 130.70, 136.04, 141.37, 146.70, 152.04};
-    std::vector<double> start(27, -1.0);
+    const auto& expected_start = test::music_position_starts;
+    std::vector<double> start(expected_start.size(), -1.0);
     for (const PairChange& change : changes()) {
         if (change.pair.row == 1 && start[change.pair.order] < 0) start[change.pair.order] = change.seconds;
     }
-    for (int order = 0; order < 27; ++order) {
+    for (std::size_t order = 0; order < start.size(); ++order) {
         EXPECT_NEAR(start[order], expected_start[order], tolerance(expected_start[order])) << "position " << order;
     }
 }
