@@ -97,8 +97,8 @@ void launch_to_first_frame(benchmark::State& state) {
         set_decode_counters(state, presented);
     }
 }
-// First, so that nothing else has warmed the process up.
-BENCHMARK(launch_to_first_frame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// First, so that nothing else has warmed the process up; a process launches once.
+BENCHMARK(launch_to_first_frame)->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 struct FreshDevice {
     gpu::Device device;
