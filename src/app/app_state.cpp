@@ -54,9 +54,9 @@ void configure(const WindowSurface& surface, WGPUDevice device, const SurfaceCon
 
 void configure(const AppState& app) { configure(app.surface, app.device.get(), app.config); }
 
-// Dawn frees the staging copies of start-up's uploads once the GPU has run the submission that
-// carries them, the first frame's. glibc keeps those pages, some 200 MB of slides, so they are
-// handed back once that work is done.
+// Dawn frees the staging copies of start-up's uploads when it sees that the GPU has run the
+// submission that carries them, the first frame's; processing events lets it look. glibc keeps
+// those pages, some 200 MB of slides, so they are handed back once, then.
 void return_start_up_memory(AppState& app) {
     gpu::wait_for_submitted_work(app.instance.get(), app.queue.get());
     wgpuInstanceProcessEvents(app.instance.get());
