@@ -65,7 +65,7 @@ TextureBundle load_ocean_texture(WGPUDevice device, WGPUQueue queue, WGPUTexture
 MusicStart default_music_start() { return {create_music_player, start_audio_thread}; }
 
 DemoState build_demo_state(WGPUDevice device, WGPUQueue queue, WGPUTextureFormat surface_format,
-                           const MusicStart& music) {
+                           const MusicStart& music, InstantSource clock) {
     const WGPUTextureFormat target_format = gpu::srgb_form(surface_format);
 
     // Instances, their buffers and the camera.
@@ -157,11 +157,11 @@ DemoState build_demo_state(WGPUDevice device, WGPUQueue queue, WGPUTextureFormat
     // The music starts last, once everything it plays over exists.
     SharedPlayer player = music.create_player();
     music.start_playing(player);
-    const Instant scene_start = now();
-    const Instant demo_start = now();
-    const Instant last_frame = now();
-    const Instant last_beat = now();
-    const Instant fps_window_start = now();
+    const Instant scene_start = clock();
+    const Instant demo_start = clock();
+    const Instant last_frame = clock();
+    const Instant last_beat = clock();
+    const Instant fps_window_start = clock();
 
     return DemoState{
         .instances = scatter.instances,
@@ -172,6 +172,7 @@ DemoState build_demo_state(WGPUDevice device, WGPUQueue queue, WGPUTextureFormat
         .camera_uniform = camera_uniform,
         .background_params = background_params,
         .final_pass_params = final_pass_params,
+        .clock = std::move(clock),
         .scene_index = INITIAL_SCENE_INDEX,
         .scene_kind = INITIAL_SCENE_KIND,
         .scene_param = INITIAL_SCENE_PARAM,

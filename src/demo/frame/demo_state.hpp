@@ -35,7 +35,8 @@ struct DemoState {
     ShaderParams background_params;
     ShaderParams final_pass_params;
 
-    // The timeline's current row and the frame timing.
+    // The timeline's current row and the frame timing, read from `clock`.
+    InstantSource clock;
     std::uint32_t scene_index;
     SceneKind scene_kind;
     std::uint32_t scene_param;
@@ -109,8 +110,9 @@ MusicStart default_music_start();
 
 // Everything the scenes need, created in a fixed order that ends with the music starting.
 // `surface_format` is the surface's own format: the previous-scene texture and the slides take
-// it, the other targets and the panorama its sRGB form. Every failure is a fatal stop.
+// it, the other targets and the panorama its sRGB form. Every instant of the show comes from
+// `clock`. Every failure is a fatal stop.
 DemoState build_demo_state(WGPUDevice device, WGPUQueue queue, WGPUTextureFormat surface_format,
-                           const MusicStart& music = default_music_start());
+                           const MusicStart& music = default_music_start(), InstantSource clock = wall_clock());
 
 }  // namespace zeltra

@@ -37,7 +37,7 @@ void animate_scene(DemoState& demo, WGPUQueue queue, WGPUCommandEncoder encoder,
 }  // namespace
 
 void update_demo(DemoState& demo, WGPUQueue queue, WGPUCommandEncoder encoder) {
-    const Instant frame_start = now();
+    const Instant frame_start = demo.clock();
     const double demo_time = seconds_between(demo.demo_start, frame_start);
     const double frame_time = seconds_between(demo.last_frame, frame_start);
     demo.last_frame = frame_start;
@@ -45,7 +45,7 @@ void update_demo(DemoState& demo, WGPUQueue queue, WGPUCommandEncoder encoder) {
     const TrackerPosition position = demo.player.position();
     advance_timeline(demo, position, encoder);
 
-    if (is_beat(position.order, position.row, demo.last_row)) demo.last_beat = now();
+    if (is_beat(position.order, position.row, demo.last_row)) demo.last_beat = demo.clock();
     demo.last_row = position.row;
 
     animate_scene(demo, queue, encoder, demo_time, frame_time, position);

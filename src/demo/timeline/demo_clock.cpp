@@ -18,6 +18,17 @@ SplitDuration elapsed(Instant earlier, Instant later) {
 
 }  // namespace
 
+InstantSource wall_clock() {
+    return [] { return DemoClock::now(); };
+}
+
+Instant SteppedClock::now() const {
+    const std::uint64_t whole = step_ / steps_per_second_;
+    const std::uint64_t part = step_ % steps_per_second_;
+    const auto nanoseconds = std::chrono::nanoseconds(part * 1'000'000'000 / steps_per_second_);
+    return Instant{} + std::chrono::seconds(whole) + nanoseconds;
+}
+
 double seconds_between(Instant earlier, Instant later) {
     const auto [seconds, nanoseconds] = elapsed(earlier, later);
     return static_cast<double>(seconds) + static_cast<double>(nanoseconds) / 1e9;

@@ -39,7 +39,7 @@ void advance_timeline(DemoState& demo, TrackerPosition position, WGPUCommandEnco
     const WGPUExtent3D extent{.width = RENDER_WIDTH, .height = RENDER_HEIGHT, .depthOrArrayLayers = 1};
     wgpuCommandEncoderCopyTextureToTexture(encoder, &source, &destination, &extent);
     // Read after the copy is recorded, so the new scene's time starts at zero in this frame.
-    demo.scene_start = now();
+    demo.scene_start = demo.clock();
 
     check(row < SCENE_TIMELINE.size(), "the timeline has no row after its last");
     const TimelineEntry& entry = SCENE_TIMELINE[row];

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <thread>
 
 #include "demo/frame/demo_state.hpp"
 #include "demo/frame/render_size.hpp"
 #include "demo/frame/scene_passes.hpp"
 #include "demo/frame/update_demo.hpp"
+#include "demo/scenes/bolt_scene.hpp"
 #include "demo/timeline/scene_switch.hpp"
 #include "support/gpu_context.hpp"
 #include "support/readback.hpp"
@@ -22,10 +24,14 @@ namespace {
 
 constexpr WGPUTextureFormat SURFACE_FORMAT = WGPUTextureFormat_BGRA8UnormSrgb;
 
+constexpr std::uint32_t STEPS_PER_SECOND = 60;
+
+SteppedClock stepped_clock(STEPS_PER_SECOND);
+
 std::unique_ptr<DemoState> build(WGPUTextureFormat surface_format) {
     const auto& gpu = test::gpu_context();
-    return std::make_unique<DemoState>(
-        build_demo_state(gpu.device.get(), gpu.queue.get(), surface_format, test::silent_music()));
+    return std::make_unique<DemoState>(build_demo_state(gpu.device.get(), gpu.queue.get(), surface_format,
+                                                        test::silent_music(), stepped_clock.source()));
 }
 
 class DemoStateTest : public testing::Test {
@@ -127,6 +133,26 @@ TEST_F(DemoStateTest, OnlyOneRowAFrameAfterAStall) {
     }
     run_frame([](WGPUCommandEncoder encoder) { advance_timeline(demo(), {15, 40}, encoder); });
     EXPECT_EQ(demo().scene_index, 23u) << "row 24 starts at (16, 0)";
+}
+
+TEST_F(DemoStateTest, OnTheSteppedClockEachUpdateMovesTheShowByOneStepHoweverLongItTook) {
+    set_row(13);  // the bolts
+    demo().scene_start = stepped_clock.now();
+    auto expected_bolts = demo().starwars_instances;
+    Xoshiro256PlusPlus expected_rng = demo().rng;
+    for (const auto pause : {std::chrono::milliseconds(0), std::chrono::milliseconds(30)}) {
+        std::this_thread::sleep_for(pause);
+        stepped_clock.advance();
+        run_frame([](WGPUCommandEncoder encoder) { update_demo(demo(), test::gpu_context().queue.get(), encoder); });
+        step_bolts(expected_bolts, expected_rng, 1.0f / STEPS_PER_SECOND);
+    }
+    for (std::size_t i = 0; i < expected_bolts.size(); ++i) {
+        EXPECT_EQ(demo().starwars_instances[i].position, expected_bolts[i].position) << "bolt " << i;
+    }
+    EXPECT_TRUE(demo().rng == expected_rng);
+    // Two steps into the scene and into the show (the clock first moved in this test).
+    EXPECT_FLOAT_EQ(demo().final_pass_params.transition, 2.0f / STEPS_PER_SECOND);
+    EXPECT_FLOAT_EQ(demo().background_params.time, 2.0f / STEPS_PER_SECOND);
 }
 
 TEST_F(DemoStateTest, ASlideIndexWithoutASlideStopsBeforeAnyPassNamingIt) {
