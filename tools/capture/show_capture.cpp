@@ -48,6 +48,16 @@ gpu::RenderPipeline final_pipeline_for(WGPUDevice device, const DemoState& demo)
                                  demo.uniform_bind_group_layout.get(), CAPTURE_SURFACE_FORMAT);
 }
 
+// The next step's switch copies the picture on screen now, which the passes draw in every
+// kind but a slide (the slide itself is copied) and a blank (cleared by its update). Only a
+// row that fades, slides or blinks from it ever shows that copy: the next switch replaces it.
+bool next_switch_shows_picture_of(const DemoState& demo) {
+    if (!next_row_reached(demo.next_start, demo.player.position())) return false;
+    if (demo.scene_kind == SceneKind::Slide || demo.scene_kind == SceneKind::Blank) return false;
+    const std::size_t next_row = std::size_t{demo.scene_index} + 1;
+    return next_row < SCENE_TIMELINE.size() && SCENE_TIMELINE[next_row].transition_style != TransitionStyle::NoTransition;
+}
+
 }  // namespace
 
 ShowCapture::ShowCapture(std::uint32_t steps_per_second)
@@ -81,9 +91,7 @@ StepOutput ShowCapture::step(bool write) {
     update_demo(demo_, gpu_.queue.get(), encoder.get());
     StepOutput output{.music = take_music(), .frame = std::nullopt};
 
-    // The next step's switch copies the picture this step leaves in the targets.
-    const bool switches_next = next_row_reached(demo_.next_start, demo_.player.position());
-    if (write || switches_next) {
+    if (write || next_switch_shows_picture_of(demo_)) {
         record_scene_passes(demo_, frame_.view.get(), depth_.view.get(), final_pipeline_.get(), encoder.get());
     }
     if (write) readback_.record_copy(encoder.get(), frame_.texture.get());

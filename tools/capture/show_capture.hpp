@@ -1,7 +1,8 @@
 #pragma once
 // The show in stepped time, without a window or a sound device: every step updates the demo
 // on a stepped clock and takes exactly one step's music from the player; a step renders only
-// when its frame is wanted, or when the next step switches rows and so copies its picture.
+// when its frame is wanted, or when the next step's switch copies its picture for a
+// transition to show.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,8 +50,9 @@ public:
     std::uint64_t next_step() const { return clock_.step(); }
     std::uint32_t steps_per_second() const { return steps_per_second_; }
 
-    // For benchmarks that start at a row of their choice.
+    // For benchmarks that start at a row of their choice and draw beside the capture.
     DemoState& demo() { return demo_; }
+    const CaptureGpu& gpu() const { return gpu_; }
 
 private:
     std::vector<float> take_music();

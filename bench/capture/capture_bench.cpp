@@ -1,0 +1,119 @@
+// zeltra_capture's cost per step in each scene kind: steps only updated (KIND_updated), and
+// steps rendered, read back and written as PNG (KIND_written). Beside each, what such a step
+// costs at the least, submitted and waited for the same way: update_demo alone
+// (KIND_update_only), or with the kind's passes into a stand-in for the surface
+// (KIND_update_and_passes); and the one-sample full-screen pass, timed before and after the
+// kind's steps ("x_one_sample_pass"). "cpu_ms" is the main thread's processor time per step.
+// Run with VK_ICD_FILENAMES pointing at a Vulkan driver, --benchmark_min_time=0.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/final_pipeline.hpp"
+#include "capture/capture_files.hpp"
+#include "capture/frame_readback.hpp"
+#include "capture/show_capture.hpp"
+#include "demo/frame/render_target.hpp"
+#include "demo/frame/scene_passes.hpp"
+#include "demo/frame/shader_sources.hpp"
+#include "demo/frame/update_demo.hpp"
+#include "demo/timeline/scene_switch.hpp"
+#include "one_sample_pass.hpp"
+#include "shared/stopwatch.hpp"
+
+namespace zeltra {
+namespace {
+
+using capture::ShowCapture;
+
+// The capture's own objects and, on its device, what the bare frame draws into.
+struct Rig {
+    ShowCapture capture{60};
+    TextureBundle depth = create_depth_texture(capture.gpu().device.get());
+    TextureBundle surface = create_render_target(capture.gpu().device.get(), capture::CAPTURE_SURFACE_FORMAT,
+                                                 WGPUTextureUsage_RenderAttachment | WGPUTextureUsage_CopySrc);
+    gpu::RenderPipeline final_pipeline = [this] {
+        const WGPUDevice device = capture.gpu().device.get();
+        const gpu::ShaderModule module = create_shader_module(device, "shaderpassfinal.wgsl");
+        return create_final_pipeline(device, module.get(), capture.demo().texture_bind_group_layout.get(),
+                                     capture.demo().uniform_bind_group_layout.get(), capture::CAPTURE_SURFACE_FORMAT);
+    }();
+};
+
+Rig& rig() {
+    static Rig* const built = new Rig();
+    return *built;
+}
+
+const bench::OneSamplePass& one_sample_pass() {
+    static const bench::OneSamplePass* const built = new bench::OneSamplePass();
+    return *built;
+}
+
+enum class Work { CaptureUpdated, CaptureWritten, Update, UpdateAndPasses };
+
+// One step of `work`, as the capture or as the bare frame would do it.
+void run_step(Rig& r, Work work, const std::filesystem::path& png) {
+    switch (work) {
+        case Work::CaptureUpdated: (void)r.capture.step(false); return;
+        case Work::CaptureWritten: capture::write_frame_png(png, *r.capture.step(true).frame); return;
+        case Work::Update:
+        case Work::UpdateAndPasses: break;
+    }
+    const capture::CaptureGpu& gpu = r.capture.gpu();
+    gpu::CommandEncoder encoder(wgpuDeviceCreateCommandEncoder(gpu.device.get(), nullptr));
+    update_demo(r.capture.demo(), gpu.queue.get(), encoder.get());
+    if (work == Work::UpdateAndPasses) {
+        record_scene_passes(r.capture.demo(), r.surface.view.get(), r.depth.view.get(), r.final_pipeline.get(),
+                            encoder.get());
+    }
+    const gpu::CommandBuffer commands(wgpuCommandEncoderFinish(encoder.get(), nullptr));
+    const WGPUCommandBuffer submitted = commands.get();
+    wgpuQueueSubmit(gpu.queue.get(), 1, &submitted);
+    capture::wait_for_queue(gpu.instance.get(), gpu.queue.get());
+}
+
+void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, Work work) {
+    Rig& r = rig();
+    // The music stays at the show's start, which no row's switch is due at but the first.
+    r.capture.demo().scene_index = 1;
+    r.capture.demo().next_start = start_after(SCENE_TIMELINE.size() - 1);
+    r.capture.demo().scene_kind = kind;
+    r.capture.demo().scene_param = param;
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "capture_bench_frame.png";
+    for (int warm_up = 0; warm_up < 2; ++warm_up) run_step(r, work, png);
+
+    bench::SubmissionTime references = one_sample_pass().median_time();
+    bench::Elapsed steps;
+    for (auto _ : state) {
+        const bench::Stopwatch stopwatch;
+        run_step(r, work, png);
+        steps += stopwatch.elapsed();
+    }
+    references += one_sample_pass().median_time();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["ms"] = 1000.0 * steps.wall / iterations;
+    state.counters["cpu_ms"] = 1000.0 * steps.thread_cpu / iterations;
+    state.counters["x_one_sample_pass"] = 2.0 * steps.wall / iterations / references.wall;
+}
+
+#define CAPTURE_KIND(name, kind, param, iterations_updated, iterations_written)                                  \
+    BENCHMARK_CAPTURE(capture_step, name##_updated, kind, param, Work::CaptureUpdated)                            \
+        ->Unit(benchmark::kMillisecond)->Iterations(iterations_updated);                                         \
+    BENCHMARK_CAPTURE(capture_step, name##_update_only, kind, param, Work::Update)                               \
+        ->Unit(benchmark::kMillisecond)->Iterations(iterations_updated);                                         \
+    BENCHMARK_CAPTURE(capture_step, name##_written, kind, param, Work::CaptureWritten)                           \
+        ->Unit(benchmark::kMillisecond)->Iterations(iterations_written);                                         \
+    BENCHMARK_CAPTURE(capture_step, name##_update_and_passes, kind, param, Work::UpdateAndPasses)                \
+        ->Unit(benchmark::kMillisecond)->Iterations(iterations_written)
+
+// Fixed counts: the heavy kinds take seconds a rendered step here.
+CAPTURE_KIND(slide, SceneKind::Slide, 5, 2000, 10);
+CAPTURE_KIND(blank, SceneKind::Blank, 0, 200, 10);
+CAPTURE_KIND(discs, SceneKind::Cd, 8, 2000, 6);
+CAPTURE_KIND(bolts, SceneKind::Starwars, 11, 2000, 2);
+CAPTURE_KIND(ocean, SceneKind::Ocean, 14, 2000, 6);
+CAPTURE_KIND(smoke, SceneKind::Smoke, 4, 6, 2);
+
+}  // namespace
+}  // namespace zeltra
