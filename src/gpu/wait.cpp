@@ -15,16 +15,9 @@ void wait_for(WGPUInstance instance, WGPUFuture future) {
 }
 
 void wait_for_submitted_work(WGPUInstance instance, WGPUQueue queue) {
-    WGPUQueueWorkDoneStatus status = WGPUQueueWorkDoneStatus_Error;
-    const WGPUQueueWorkDoneCallbackInfo callback{.nextInChain = nullptr,
-                                                 .mode = WGPUCallbackMode_WaitAnyOnly,
-                                                 .callback = [](WGPUQueueWorkDoneStatus reported, WGPUStringView,
-                                                                void* userdata1, void*) {
-                                                     *static_cast<WGPUQueueWorkDoneStatus*>(userdata1) = reported;
-                                                 },
-                                                 .userdata1 = &status,
-                                                 .userdata2 = nullptr};
-    wait_for(instance, wgpuQueueOnSubmittedWorkDone(queue, callback));
+    const WGPUQueueWorkDoneStatus status = wait_for_status<WGPUQueueWorkDoneCallbackInfo>(
+        instance, WGPUQueueWorkDoneStatus_Error,
+        [&](const WGPUQueueWorkDoneCallbackInfo& callback) { return wgpuQueueOnSubmittedWorkDone(queue, callback); });
     check(status == WGPUQueueWorkDoneStatus_Success, "the work submitted to the GPU did not complete");
 }
 

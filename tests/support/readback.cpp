@@ -17,24 +17,9 @@ namespace {
 // Rows of texture-to-buffer copies start at multiples of this.
 constexpr std::uint32_t copy_row_alignment = 256;
 
-// Starts an operation whose callback reports a status, waits for it and returns that status.
-template <typename CallbackInfo, typename Status, typename StartOperation>
-Status wait_for_status(const GpuContext& gpu, Status not_reported, StartOperation start_operation) {
-    Status status = not_reported;
-    const CallbackInfo callback{.nextInChain = nullptr,
-                                .mode = WGPUCallbackMode_WaitAnyOnly,
-                                .callback = [](Status reported, WGPUStringView, void* userdata1, void*) {
-                                    *static_cast<Status*>(userdata1) = reported;
-                                },
-                                .userdata1 = &status,
-                                .userdata2 = nullptr};
-    gpu::wait_for(gpu.instance.get(), start_operation(callback));
-    return status;
-}
-
 std::vector<std::byte> map_and_copy(const GpuContext& gpu, WGPUBuffer buffer, std::size_t size) {
-    const WGPUMapAsyncStatus status = wait_for_status<WGPUBufferMapCallbackInfo>(
-        gpu, WGPUMapAsyncStatus_Error, [&](const WGPUBufferMapCallbackInfo& callback) {
+    const WGPUMapAsyncStatus status = gpu::wait_for_status<WGPUBufferMapCallbackInfo>(
+        gpu.instance.get(), WGPUMapAsyncStatus_Error, [&](const WGPUBufferMapCallbackInfo& callback) {
             return wgpuBufferMapAsync(buffer, WGPUMapMode_Read, 0, size, callback);
         });
     check(status == WGPUMapAsyncStatus_Success, "mapping a read-back buffer failed");

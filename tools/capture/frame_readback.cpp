@@ -14,27 +14,19 @@ constexpr std::uint32_t BYTES_PER_ROW = RENDER_WIDTH * 4;
 static_assert(BYTES_PER_ROW % 256 == 0);
 constexpr std::uint64_t FRAME_BYTES = std::uint64_t{BYTES_PER_ROW} * RENDER_HEIGHT;
 
-template <typename Status>
-void record_status(Status reported, WGPUStringView, void* status, void*) {
-    *static_cast<Status*>(status) = reported;
-}
-
 }  // namespace
 
 void wait_for_queue(WGPUInstance instance, WGPUQueue queue) {
-    WGPUQueueWorkDoneStatus status = WGPUQueueWorkDoneStatus_Error;
-    const WGPUQueueWorkDoneCallbackInfo callback{.nextInChain = nullptr,
-                                                 .mode = WGPUCallbackMode_WaitAnyOnly,
-                                                 .callback = record_status<WGPUQueueWorkDoneStatus>,
-                                                 .userdata1 = &status,
-                                                 .userdata2 = nullptr};
-    gpu::wait_for(instance, wgpuQueueOnSubmittedWorkDone(queue, callback));
+    const auto status = gpu::wait_for_status<WGPUQueueWorkDoneCallbackInfo>(
+        instance, WGPUQueueWorkDoneStatus_Error,
+        [&](const WGPUQueueWorkDoneCallbackInfo& callback) { return wgpuQueueOnSubmittedWorkDone(queue, callback); });
     check(status == WGPUQueueWorkDoneStatus_Success, "the capture's GPU work did not complete");
 }
 
 FrameReadback::FrameReadback(WGPUDevice device) {
     const WGPUBufferDescriptor descriptor =
-        gpu::buffer_descriptor("Capture read-back buffer", FRAME_BYTES, WGPUBufferUsage_MapRead | WGPUBufferUsage_CopyDst);
+        gpu::buffer_descriptor("Capture read-back buffer", FRAME_BYTES,
+                               WGPUBufferUsage_MapRead | WGPUBufferUsage_CopyDst);
     buffer_ = gpu::Buffer(wgpuDeviceCreateBuffer(device, &descriptor));
 }
 
@@ -47,13 +39,10 @@ void FrameReadback::record_copy(WGPUCommandEncoder encoder, WGPUTexture frame) c
 }
 
 std::vector<std::uint8_t> FrameReadback::read_rgba(WGPUInstance instance) const {
-    WGPUMapAsyncStatus status = WGPUMapAsyncStatus_Error;
-    const WGPUBufferMapCallbackInfo callback{.nextInChain = nullptr,
-                                             .mode = WGPUCallbackMode_WaitAnyOnly,
-                                             .callback = record_status<WGPUMapAsyncStatus>,
-                                             .userdata1 = &status,
-                                             .userdata2 = nullptr};
-    gpu::wait_for(instance, wgpuBufferMapAsync(buffer_.get(), WGPUMapMode_Read, 0, FRAME_BYTES, callback));
+    const auto status = gpu::wait_for_status<WGPUBufferMapCallbackInfo>(
+        instance, WGPUMapAsyncStatus_Error, [&](const WGPUBufferMapCallbackInfo& callback) {
+            return wgpuBufferMapAsync(buffer_.get(), WGPUMapMode_Read, 0, FRAME_BYTES, callback);
+        });
     check(status == WGPUMapAsyncStatus_Success, "mapping the capture's read-back buffer failed");
     const auto* bgra = static_cast<const std::uint8_t*>(wgpuBufferGetConstMappedRange(buffer_.get(), 0, FRAME_BYTES));
     check(bgra != nullptr, "the capture's read-back buffer has no mapped range");
