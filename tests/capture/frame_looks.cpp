@@ -156,8 +156,9 @@ void expect_effect(const std::vector<std::uint8_t>& rgba, FrameLook look) {
     }
 }
 
-// The newest beam lights the smoke and none still to come does: their colours are zero until
-// due. An earlier beam may sway out of the smoke for a while.
+// The newest beam lights the smoke, and no green or blue beam still to come does: their colours
+// are zero until due. Red and green light mixes to the fourth beam's yellow, so its absence
+// tells nothing. An earlier beam may sway out of the smoke for a while.
 void expect_smoke(const std::vector<std::uint8_t>& rgba, std::size_t beams) {
     std::array<std::size_t, BEAM_COUNT> lit{};
     std::size_t dark = 0;
@@ -168,7 +169,7 @@ void expect_smoke(const std::vector<std::uint8_t>& rgba, std::size_t beams) {
     }
     EXPECT_GE(share(dark, PIXELS), 0.5) << "the smoke stands in the dark";
     EXPECT_GE(lit[beams - 1], 200u) << "beam " << beams << " lights nothing";
-    for (std::size_t later = beams; later < BEAM_COUNT; ++later) {
+    for (std::size_t later = beams; later < BEAM_COUNT - 1; ++later) {
         EXPECT_EQ(lit[later], 0u) << "beam " << later + 1 << " shows with " << beams;
     }
 }

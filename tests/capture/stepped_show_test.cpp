@@ -16,9 +16,11 @@
 namespace zeltra::capture {
 namespace {
 
-// Low enough that the smoke's 40 seconds of compute steps stay affordable on two cores, high
-// enough that every row lasts several steps and the smoke builds up as it does in real time.
-constexpr std::uint32_t STEPS_PER_SECOND = 5;
+// The smoke's compute pass runs every step, about 0.35 s of SwiftShader on eight cores and four
+// times that on two, through its 42 seconds: the fewer steps the better. At 5 steps a second
+// the smoke, advanced 0.2 s at a time, has not risen into the first beam before the second
+// comes; at 10 it has, as in real time.
+constexpr std::uint32_t STEPS_PER_SECOND = 10;
 
 using test::FrameLook;
 
@@ -32,7 +34,7 @@ struct Shot {
 const Shot SHOTS[] = {
     {4, 1.2, FrameLook::Slide},          // slid in from the right
     {7, 2.0, FrameLook::Slide},          // faded in
-    {9, 1.4, FrameLook::Slide},
+    {8, 1.4, FrameLook::Slide},
     {11, 1.6, FrameLook::DiscsLeft},
     {14, 1.6, FrameLook::BoltsRight},
     {17, 2.0, FrameLook::OceanLeft},
