@@ -12,6 +12,7 @@
 #include "app/final_pipeline.hpp"
 #include "capture/capture_files.hpp"
 #include "capture/frame_readback.hpp"
+#include "capture/png_writer.hpp"
 #include "capture/show_capture.hpp"
 #include "demo/frame/render_target.hpp"
 #include "demo/frame/scene_passes.hpp"
@@ -29,6 +30,7 @@ using capture::ShowCapture;
 // The capture's own objects and, on its device, what the bare frame draws into.
 struct Rig {
     ShowCapture capture{60};
+    capture::PngWriter png_writer;
     TextureBundle depth = create_depth_texture(capture.gpu().device.get());
     TextureBundle surface = create_render_target(capture.gpu().device.get(), capture::CAPTURE_SURFACE_FORMAT,
                                                  WGPUTextureUsage_RenderAttachment | WGPUTextureUsage_CopySrc);
@@ -56,7 +58,7 @@ enum class Work { CaptureUpdated, CaptureWritten, Update, UpdateAndPasses };
 void run_step(Rig& r, Work work, const std::filesystem::path& png) {
     switch (work) {
         case Work::CaptureUpdated: (void)r.capture.step(false); return;
-        case Work::CaptureWritten: capture::write_frame_png(png, *r.capture.step(true).frame); return;
+        case Work::CaptureWritten: r.png_writer.write(png, std::move(*r.capture.step(true).frame)); return;
         case Work::Update:
         case Work::UpdateAndPasses: break;
     }
@@ -90,6 +92,7 @@ void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, 
         run_step(r, work, png);
         steps += stopwatch.elapsed();
     }
+    r.png_writer.finish();
     references += one_sample_pass().median_time();
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["ms"] = 1000.0 * steps.wall / iterations;

@@ -168,7 +168,8 @@ void expect_smoke(const std::vector<std::uint8_t>& rgba, std::size_t beams) {
         if (const auto beam = beam_hue(c)) ++lit[*beam];
     }
     EXPECT_GE(share(dark, PIXELS), 0.5) << "the smoke stands in the dark";
-    EXPECT_GE(lit[beams - 1], 200u) << "beam " << beams << " lights nothing";
+    EXPECT_GE(lit[beams - 1], 200u) << "beam " << beams << " lights nothing; pixels in each beam's light: "
+                                    << lit[0] << ", " << lit[1] << ", " << lit[2] << ", " << lit[3];
     for (std::size_t later = beams; later < BEAM_COUNT - 1; ++later) {
         EXPECT_EQ(lit[later], 0u) << "beam " << later + 1 << " shows with " << beams;
     }

@@ -39,7 +39,9 @@ const Shot SHOTS[] = {
     {14, 1.6, FrameLook::BoltsRight},
     {17, 2.0, FrameLook::OceanLeft},
     {21, 1.0, FrameLook::Slide},         // on the beat's blur
-    {25, 4.4, FrameLook::SmokeOneBeam},   // the row's last step: the smoke has risen into the beam
+    // The beams sway through the smoke, in and out of it within a second: each shot is at a step
+    // whose beam crosses it (stepped time gives every run the same steps).
+    {25, 4.6, FrameLook::SmokeOneBeam},   // the row's last step: the smoke has risen into the beam
     {26, 4.0, FrameLook::SmokeTwoBeams},
     {27, 4.0, FrameLook::SmokeThreeBeams},
     {28, 4.0, FrameLook::SmokeFourBeams},

@@ -12,6 +12,7 @@
 #include "capture/capture_files.hpp"
 #include "capture/capture_options.hpp"
 #include "capture/capture_plan.hpp"
+#include "capture/png_writer.hpp"
 #include "capture/progress_line.hpp"
 #include "capture/show_capture.hpp"
 #include "capture/video.hpp"
@@ -41,16 +42,17 @@ void run(const CapturePlan& plan, const std::filesystem::path& out) {
     };
 
     ShowCapture capture(plan.steps_per_second);
+    PngWriter png_writer;
     std::ofstream table(out / FRAMES_TABLE);
     table << FRAMES_TABLE_HEADER << '\n';
     std::vector<float> music;
     std::uint64_t written = 0;
     for (std::uint64_t step = 0; step <= plan.last_step; ++step) {
-        const StepOutput output = capture.step(plan.writes(step));
+        StepOutput output = capture.step(plan.writes(step));
         if (plan.in_span(step)) music.insert(music.end(), output.music.begin(), output.music.end());
         if (output.frame) {
-            write_frame_png(out / frame_file_name(step), *output.frame);
             table << frames_table_line(*output.frame, plan.steps_per_second) << '\n';
+            png_writer.write(out / frame_file_name(step), std::move(*output.frame));
             ++written;
         }
         if (Clock::now() >= next_report) {
@@ -58,6 +60,7 @@ void run(const CapturePlan& plan, const std::filesystem::path& out) {
             next_report = Clock::now() + PROGRESS_INTERVAL;
         }
     }
+    png_writer.finish();
     report(plan.last_step + 1, written, "\n");
     table.close();
     write_wav(out / MUSIC_FILE, music, CAPTURE_SAMPLE_RATE);
