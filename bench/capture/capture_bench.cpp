@@ -83,7 +83,8 @@ void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, 
     r.capture.demo().scene_kind = kind;
     r.capture.demo().scene_param = param;
     const std::filesystem::path png = std::filesystem::temp_directory_path() / "capture_bench_frame.png";
-    for (int warm_up = 0; warm_up < 2; ++warm_up) run_step(r, work, png);
+    // The kind's first step pays for pipelines and bind groups first used by the implementation.
+    run_step(r, work, png);
 
     bench::SubmissionTime references = one_sample_pass().median_time();
     bench::Elapsed steps;
@@ -110,13 +111,14 @@ void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, 
     BENCHMARK_CAPTURE(capture_step, name##_update_and_passes, kind, param, Work::UpdateAndPasses)                \
         ->Unit(benchmark::kMillisecond)->Iterations(iterations_written)
 
-// Fixed counts: the heavy kinds take seconds a rendered step here.
+// Fixed counts: the heavy kinds take seconds a rendered step here, so run with
+// --benchmark_repetitions=3 for their medians.
 CAPTURE_KIND(slide, SceneKind::Slide, 5, 2000, 10);
 CAPTURE_KIND(blank, SceneKind::Blank, 0, 200, 10);
-CAPTURE_KIND(discs, SceneKind::Cd, 8, 2000, 6);
-CAPTURE_KIND(bolts, SceneKind::Starwars, 11, 2000, 2);
-CAPTURE_KIND(ocean, SceneKind::Ocean, 14, 2000, 6);
-CAPTURE_KIND(smoke, SceneKind::Smoke, 4, 6, 2);
+CAPTURE_KIND(discs, SceneKind::Cd, 8, 2000, 4);
+CAPTURE_KIND(bolts, SceneKind::Starwars, 11, 2000, 1);
+CAPTURE_KIND(ocean, SceneKind::Ocean, 14, 2000, 4);
+CAPTURE_KIND(smoke, SceneKind::Smoke, 4, 4, 1);
 
 }  // namespace
 }  // namespace zeltra
