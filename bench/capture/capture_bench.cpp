@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "app/final_pipeline.hpp"
-#include "capture/capture_files.hpp"
 #include "capture/frame_readback.hpp"
 #include "capture/png_writer.hpp"
 #include "capture/show_capture.hpp"
@@ -54,11 +53,21 @@ const bench::OneSamplePass& one_sample_pass() {
 
 enum class Work { CaptureUpdated, CaptureWritten, Update, UpdateAndPasses };
 
+// A file per frame the writer may hold at once.
+std::filesystem::path png_path(std::uint64_t step) {
+    return std::filesystem::temp_directory_path() /
+           ("capture_bench_" + std::to_string(step % (capture::PngWriter::FRAMES_IN_FLIGHT + 1)) + ".png");
+}
+
 // One step of `work`, as the capture or as the bare frame would do it.
-void run_step(Rig& r, Work work, const std::filesystem::path& png) {
+void run_step(Rig& r, Work work) {
     switch (work) {
         case Work::CaptureUpdated: (void)r.capture.step(false); return;
-        case Work::CaptureWritten: r.png_writer.write(png, std::move(*r.capture.step(true).frame)); return;
+        case Work::CaptureWritten: {
+            const std::filesystem::path png = png_path(r.capture.next_step());
+            r.png_writer.write(png, std::move(*r.capture.step(true).frame));
+            return;
+        }
         case Work::Update:
         case Work::UpdateAndPasses: break;
     }
@@ -82,15 +91,14 @@ void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, 
     r.capture.demo().next_start = start_after(SCENE_TIMELINE.size() - 1);
     r.capture.demo().scene_kind = kind;
     r.capture.demo().scene_param = param;
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / "capture_bench_frame.png";
     // The kind's first step pays for pipelines and bind groups first used by the implementation.
-    run_step(r, work, png);
+    run_step(r, work);
 
     bench::SubmissionTime references = one_sample_pass().median_time();
     bench::Elapsed steps;
     for (auto _ : state) {
         const bench::Stopwatch stopwatch;
-        run_step(r, work, png);
+        run_step(r, work);
         steps += stopwatch.elapsed();
     }
     r.png_writer.finish();

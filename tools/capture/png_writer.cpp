@@ -5,14 +5,18 @@
 namespace zeltra::capture {
 
 void PngWriter::write(std::filesystem::path path, CapturedFrame frame) {
-    finish();
-    pending_ = std::async(std::launch::async, [path = std::move(path), frame = std::move(frame)] {
+    if (pending_.size() == FRAMES_IN_FLIGHT) {
+        pending_.front().get();
+        pending_.pop_front();
+    }
+    pending_.push_back(std::async(std::launch::async, [path = std::move(path), frame = std::move(frame)] {
         write_frame_png(path, frame);
-    });
+    }));
 }
 
 void PngWriter::finish() {
-    if (pending_.valid()) pending_.get();
+    for (auto& written : pending_) written.get();
+    pending_.clear();
 }
 
 }  // namespace zeltra::capture

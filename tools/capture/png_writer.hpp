@@ -1,7 +1,9 @@
 #pragma once
-// Encodes written frames as PNG on a thread of its own, one frame at a time, so the steps
-// after a written frame go on while it is compressed. At most one frame waits: handing over
-// the next waits for the one before.
+// Encodes written frames as PNG on threads of their own, so the steps after a written frame go
+// on while it is compressed; compressing a frame takes longer than rendering a light one. At
+// most FRAMES_IN_FLIGHT frames wait: handing over one more first waits for the oldest.
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <future>
 
@@ -11,6 +13,9 @@ namespace zeltra::capture {
 
 class PngWriter {
 public:
+    // 8 MB each at the render size.
+    static constexpr std::size_t FRAMES_IN_FLIGHT = 4;
+
     PngWriter() = default;
     ~PngWriter() { finish(); }
     PngWriter(const PngWriter&) = delete;
@@ -22,7 +27,7 @@ public:
     void finish();
 
 private:
-    std::future<void> pending_;
+    std::deque<std::future<void>> pending_;
 };
 
 }  // namespace zeltra::capture
