@@ -18,6 +18,7 @@
 #include "demo/frame/shader_sources.hpp"
 #include "demo/frame/update_demo.hpp"
 #include "demo/timeline/scene_switch.hpp"
+#include "gpu/wait.hpp"
 #include "one_sample_pass.hpp"
 #include "shared/stopwatch.hpp"
 
@@ -81,7 +82,7 @@ void run_step(Rig& r, Work work) {
     const gpu::CommandBuffer commands(wgpuCommandEncoderFinish(encoder.get(), nullptr));
     const WGPUCommandBuffer submitted = commands.get();
     wgpuQueueSubmit(gpu.queue.get(), 1, &submitted);
-    capture::wait_for_queue(gpu.instance.get(), gpu.queue.get());
+    gpu::wait_for_submitted_work(gpu.instance.get(), gpu.queue.get());
 }
 
 void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, Work work) {

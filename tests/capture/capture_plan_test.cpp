@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <optional>
 
 namespace zeltra::capture {
 namespace {
@@ -14,18 +14,29 @@ CapturePlan plan(CaptureOptions options, double show_end = 150.0) {
     return std::get<CapturePlan>(planned);
 }
 
+CaptureOptions span(std::optional<double> from, std::optional<double> to, std::uint32_t steps_per_second = 60,
+                    std::uint32_t every = 1) {
+    CaptureOptions options;
+    options.out = "f";
+    options.from_seconds = from;
+    options.to_seconds = to;
+    options.steps_per_second = steps_per_second;
+    options.every = every;
+    return options;
+}
+
 TEST(CapturePlan, WritesEveryNthStepFromTheFirstAtOrAfterFromToTheLastAtOrBeforeTo) {
     struct Case {
         CaptureOptions options;
         std::uint64_t first, last, count;
     };
     const Case cases[] = {
-        {{.out = "f"}, 0, 9000, 9001},  // the whole show to its end, at 60 steps a second
-        {{.out = "f", .from_seconds = 0.1, .to_seconds = 0.2, .steps_per_second = 30}, 3, 6, 4},  // decimals land on their steps
-        {{.out = "f", .from_seconds = 1.01, .to_seconds = 2.0, .steps_per_second = 10}, 11, 20, 10},
-        {{.out = "f", .from_seconds = 10, .to_seconds = 20, .steps_per_second = 30, .every = 30}, 300, 600, 11},
-        {{.out = "f", .from_seconds = 10, .to_seconds = 20.9, .steps_per_second = 30, .every = 30}, 300, 627, 11},
-        {{.out = "f", .from_seconds = 5, .to_seconds = 5, .steps_per_second = 7}, 35, 35, 1},
+        {span({}, {}), 0, 9000, 9001},  // the whole show to its end, at 60 steps a second
+        {span(0.1, 0.2, 30), 3, 6, 4},  // decimals land on their steps
+        {span(1.01, 2.0, 10), 11, 20, 10},
+        {span(10, 20, 30, 30), 300, 600, 11},
+        {span(10, 20.9, 30, 30), 300, 627, 11},
+        {span(5, 5, 7), 35, 35, 1},
     };
     for (const auto& [options, first, last, count] : cases) {
         const CapturePlan planned = plan(options);
@@ -41,7 +52,7 @@ TEST(CapturePlan, WritesEveryNthStepFromTheFirstAtOrAfterFromToTheLastAtOrBefore
 }
 
 TEST(CapturePlan, ASpanBetweenTwoStepsIsAnError) {
-    const auto planned = plan_capture({.out = "f", .from_seconds = 1.01, .to_seconds = 1.05, .steps_per_second = 10}, 0);
+    const auto planned = plan_capture(span(1.01, 1.05, 10), 0);
     ASSERT_TRUE(std::holds_alternative<OptionError>(planned));
     EXPECT_EQ(std::get<OptionError>(planned).message, "--from 1.01 to --to 1.05 holds no step at --fps 10");
 }

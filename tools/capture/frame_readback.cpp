@@ -16,13 +16,6 @@ constexpr std::uint64_t FRAME_BYTES = std::uint64_t{BYTES_PER_ROW} * RENDER_HEIG
 
 }  // namespace
 
-void wait_for_queue(WGPUInstance instance, WGPUQueue queue) {
-    const auto status = gpu::wait_for_status<WGPUQueueWorkDoneCallbackInfo>(
-        instance, WGPUQueueWorkDoneStatus_Error,
-        [&](const WGPUQueueWorkDoneCallbackInfo& callback) { return wgpuQueueOnSubmittedWorkDone(queue, callback); });
-    check(status == WGPUQueueWorkDoneStatus_Success, "the capture's GPU work did not complete");
-}
-
 FrameReadback::FrameReadback(WGPUDevice device) {
     const WGPUBufferDescriptor descriptor =
         gpu::buffer_descriptor("Capture read-back buffer", FRAME_BYTES,

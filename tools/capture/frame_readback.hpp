@@ -8,9 +8,6 @@
 
 namespace zeltra::capture {
 
-// Blocks until the queue has done everything submitted to it.
-void wait_for_queue(WGPUInstance instance, WGPUQueue queue);
-
 class FrameReadback {
 public:
     // For a BGRA8 texture of the render size.

@@ -11,6 +11,7 @@
 #include "demo/timeline/scene_switch.hpp"
 #include "gpu/device_setup.hpp"
 #include "gpu/pass_descriptors.hpp"
+#include "gpu/wait.hpp"
 #include "resources/embedded_dir.hpp"
 
 namespace zeltra::capture {
@@ -98,7 +99,7 @@ StepOutput ShowCapture::step(bool write) {
     const gpu::CommandBuffer commands(wgpuCommandEncoderFinish(encoder.get(), nullptr));
     const WGPUCommandBuffer submitted = commands.get();
     wgpuQueueSubmit(gpu_.queue.get(), 1, &submitted);
-    wait_for_queue(gpu_.instance.get(), gpu_.queue.get());
+    gpu::wait_for_submitted_work(gpu_.instance.get(), gpu_.queue.get());
 
     if (write) {
         output.frame = CapturedFrame{.step = clock_.step(),
