@@ -48,7 +48,7 @@ const Shot SHOTS[] = {
     {32, 3.0, FrameLook::Slide},         // the last slide, standing after its blink
 };
 
-// The last shot plus a step, so it is the last row's whole stay that is stepped through.
+// Where the stepping stops: a little past the last shot, with no row left to come.
 constexpr double SECONDS_PAST_LAST_ROW = 3.4;
 
 struct SteppedShow {
