@@ -31,13 +31,19 @@ function(zeltra_embed_directory target dir symbol_prefix)
     file(WRITE "${manifest}" "${manifest_text}")
   endif()
 
+  if(WIN32)
+    set(object_format PE)
+  else()
+    set(object_format ELF)
+  endif()
   set(data "${out}/data.s")
   set(tree "${out}/tree.cpp")
   add_custom_command(
     OUTPUT "${out}/generated.stamp"
     BYPRODUCTS "${data}" "${tree}"
     COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${dir}" "-DMANIFEST=${manifest}"
-            "-DOUTPUT_DIR=${out}" "-DSYMBOL_PREFIX=${symbol_prefix}" -P "${generator}"
+            "-DOUTPUT_DIR=${out}" "-DSYMBOL_PREFIX=${symbol_prefix}"
+            "-DOBJECT_FORMAT=${object_format}" -P "${generator}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${out}/generated.stamp"
     DEPENDS "${manifest}" ${files} "${generator}"
     COMMENT "Embedding ${dir}"

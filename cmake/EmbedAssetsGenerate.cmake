@@ -1,6 +1,6 @@
 # Build-time half of zeltra_embed_directory (cmake/EmbedAssets.cmake), run with cmake -P.
 # Inputs: SOURCE_DIR, MANIFEST (entry paths relative to SOURCE_DIR, one a line), OUTPUT_DIR,
-# SYMBOL_PREFIX. Writes OUTPUT_DIR/data.s and OUTPUT_DIR/tree.cpp, each only when it changed.
+# SYMBOL_PREFIX, OBJECT_FORMAT (ELF or PE). Writes OUTPUT_DIR/data.s and OUTPUT_DIR/tree.cpp, each only when it changed.
 
 file(STRINGS "${MANIFEST}" entries)
 # Byte order of the paths: STRING comparison is std::string's, independent of the locale.
@@ -12,7 +12,16 @@ function(escape_for_string_literal text out_var)
   set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 
-set(data_text "# Generated from ${SOURCE_DIR}; do not edit.\n\t.section .rodata\n")
+# The read-only data section by its name in the object format; ELF also marks the object's stack
+# as not executable, a section that PE does not know.
+if(OBJECT_FORMAT STREQUAL "PE")
+  set(data_section "\t.section .rdata,\"dr\"\n")
+  set(closing_section "")
+else()
+  set(data_section "\t.section .rodata\n")
+  set(closing_section "\t.section .note.GNU-stack,\"\",@progbits\n")
+endif()
+set(data_text "# Generated from ${SOURCE_DIR}; do not edit.\n${data_section}")
 set(declarations "")
 set(file_count 0)
 set(directory_count 0)
@@ -64,8 +73,7 @@ else()
   string(APPEND arrays "constexpr EmbeddedEntry root[] = {\n${root_records}};\n")
   set(root_body "return root;")
 endif()
-# No executable stack for the data object.
-string(APPEND data_text "\t.section .note.GNU-stack,\"\",@progbits\n")
+string(APPEND data_text "${closing_section}")
 
 set(tree_text "// Generated from ${SOURCE_DIR}; do not edit.
 #include <cstdint>

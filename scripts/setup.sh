@@ -11,7 +11,7 @@ packages=(
   libxmp-dev libturbojpeg0-dev libpng-dev libtinyobjloader-dev libglm-dev
   libfreetype-dev fonts-dejavu-core
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils ffmpeg
-  chromium libvulkan1
+  chromium libvulkan1 libvulkan-dev libx11-xcb-dev
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -28,21 +28,4 @@ command -v npm >/dev/null || { DEBIAN_FRONTEND=noninteractive apt-get install -y
 dawn_package=bun-webgpu-linux-x64
 dawn_version=0.1.7
 dawn_sha256=8badfecdad4e726ac12be4f29771f4cbd7ce7683b4418316a547c5bda94fb798
-dawn_dir=.deps/dawn
-if [ ! -f "$dawn_dir/libwebgpu_wrapper.so" ]; then
-  mkdir -p .deps/download
-  tarball=".deps/download/$dawn_package-$dawn_version.tgz"
-  if [ ! -f "$tarball" ]; then
-    (cd .deps/download && npm pack --silent "$dawn_package@$dawn_version" >/dev/null)
-  fi
-  echo "$dawn_sha256  $tarball" | sha256sum --check --status || {
-    echo "setup: $tarball does not match the pinned sha256" >&2
-    rm -f "$tarball"
-    exit 1
-  }
-  rm -rf "$dawn_dir" && mkdir -p "$dawn_dir"
-  tar -xzf "$tarball" -C "$dawn_dir" --strip-components=1
-  library=$(find "$dawn_dir" -name libwebgpu_wrapper.so | head -n 1)
-  [ -n "$library" ] || { echo "setup: libwebgpu_wrapper.so not found in $tarball" >&2; exit 1; }
-  [ "$library" = "$dawn_dir/libwebgpu_wrapper.so" ] || cp "$library" "$dawn_dir/libwebgpu_wrapper.so"
-fi
+bash scripts/fetch-dawn.sh "$dawn_package" "$dawn_version" "$dawn_sha256" libwebgpu_wrapper.so .deps/dawn

@@ -8,12 +8,7 @@
 // does, so no object or compiled shader of an earlier run is found again.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-#include <unistd.h>
-
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -36,6 +31,7 @@
 #include "gpu/srgb_format.hpp"
 #include "resources/embedded_dir.hpp"
 #include "shared/embedded_pictures.hpp"
+#include "shared/process_clock.hpp"
 #include "shared/stopwatch.hpp"
 #include "support/gpu_context.hpp"
 #include "texture/image_texture.hpp"
@@ -44,23 +40,6 @@ namespace zeltra {
 namespace {
 
 constexpr WGPUTextureFormat SURFACE_FORMAT = WGPUTextureFormat_BGRA8UnormSrgb;
-
-double seconds_of(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
-// Field 22 of /proc/self/stat is the process's start in clock ticks after boot, on the clock
-// that CLOCK_BOOTTIME reads.
-double seconds_since_launch() {
-    std::ifstream file("/proc/self/stat");
-    const std::string stat{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::size_t field_start = stat.rfind(')') + 2;  // field 3, after the program's name
-    for (int field = 3; field < 22; ++field) field_start = stat.find(' ', field_start) + 1;
-    const double started = std::stod(stat.substr(field_start)) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return seconds_of(CLOCK_BOOTTIME) - started;
-}
 
 const bench::Elapsed& decode_one_core() {
     static const bench::Elapsed elapsed = bench::time_to_decode_on_one_core(bench::embedded_pictures());
@@ -83,12 +62,12 @@ struct LaunchedShow {
 // "cpu" here is the whole process's processor time, the GPU's worker threads included.
 void launch_to_first_frame(benchmark::State& state) {
     for (auto _ : state) {
-        const double before_loop = seconds_since_launch();
+        const double before_loop = bench::seconds_since_launch();
         auto* show = new LaunchedShow;
-        const double initialised = seconds_since_launch();
+        const double initialised = bench::seconds_since_launch();
         // SwiftShader's present waits for the frame's work, so its return is the frame on screen.
         render_frame(show->app);
-        const bench::Elapsed presented{seconds_since_launch(), seconds_of(CLOCK_PROCESS_CPUTIME_ID)};
+        const bench::Elapsed presented{bench::seconds_since_launch(), bench::process_cpu_seconds()};
         state.SetIterationTime(presented.wall);
         state.counters["before_event_loop_ms"] = 1000.0 * before_loop;
         state.counters["init_app_state_ms"] = 1000.0 * (initialised - before_loop);

@@ -1,12 +1,11 @@
 #include "base/log.hpp"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 
+#include "base/colour_terminal.hpp"
 #include "base/log_record.hpp"
 
 namespace zeltra::log {
@@ -34,7 +33,7 @@ bool colour_from_style(const char* style) {
     if (value == "always") return true;
     if (value == "never") return false;
     if (value != "auto") warn_unreadable("ZELTRA_LOG_STYLE", fmt::format("\"{}\" is not auto, always or never", value));
-    return isatty(STDERR_FILENO) == 1;
+    return stderr_shows_colour();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/utc_time.hpp"
+
 namespace zeltra::log {
 
 namespace {
@@ -12,8 +14,7 @@ std::string_view colour_of(Level level) {
 }
 
 std::string utc_timestamp(std::time_t when) {
-    std::tm utc{};
-    gmtime_r(&when, &utc);
+    const std::tm utc = utc_time(when);
     std::array<char, 32> text{};
     const auto length = std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc);
     return {text.data(), length};

@@ -3,11 +3,25 @@
 #include <chrono>
 #include <thread>
 
+#include "app/screen_look.hpp"
+
 namespace zeltra {
 
 using namespace std::chrono_literals;
 
 std::filesystem::path artefacts_folder() { return std::filesystem::path(ZELTRA_BINARY_DIR) / "artefacts"; }
+
+// Each of `needles` appears in `text`, in this order.
+void expect_in_order(const std::string& text, const std::vector<std::string>& needles) {
+    std::size_t from = 0;
+    for (const auto& needle : needles) {
+        const auto found = text.find(needle, from);
+        ASSERT_NE(found, std::string::npos) << "\"" << needle << "\" missing or out of order in:\n" << text;
+        from = found + needle.size();
+    }
+}
+
+ProgramTest::ProgramTest() : command_{ZELTRA_PROGRAM} {}
 
 void ProgramTest::start(const std::string& name, std::vector<std::string> environment) {
     std::filesystem::create_directories(artefacts_folder());
@@ -17,7 +31,7 @@ void ProgramTest::start(const std::string& name, std::vector<std::string> enviro
     for (const auto& change : sound_.environment()) environment.push_back(change);
     environment.push_back("VK_ICD_FILENAMES=/usr/lib/chromium/vk_swiftshader_icd.json");
     headless::ProcessOptions options;
-    options.arguments = {ZELTRA_PROGRAM};
+    options.arguments = command_;
     options.environment_changes = environment;
     options.stdout_path = stdout_path_;
     options.stderr_path = stderr_path_;
@@ -47,6 +61,16 @@ std::string ProgramTest::screenshot(const std::string& name) {
     const auto path = (artefacts_folder() / (name + ".png")).string();
     EXPECT_TRUE(headless::save_screenshot(display_.name(), path)) << "screenshot " << path;
     return path;
+}
+
+headless::PixelStatistics ProgramTest::wait_for_first_slide(const std::string& name, std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    headless::PixelStatistics shown;
+    do {
+        std::this_thread::sleep_for(2s);
+        shown = headless::pixel_statistics(screenshot(name));
+    } while (!is_lit(shown) && program_->running() && std::chrono::steady_clock::now() < deadline);
+    return shown;
 }
 
 void ProgramTest::expect_clean_exit(std::chrono::seconds timeout) {

@@ -17,8 +17,13 @@ namespace zeltra {
 // Where the tests leave the program's output and their screenshots.
 std::filesystem::path artefacts_folder();
 
+// Each of `needles` appears in `text`, in this order.
+void expect_in_order(const std::string& text, const std::vector<std::string>& needles);
+
 class ProgramTest : public testing::Test {
 protected:
+    ProgramTest();
+
     // Starts the program with `environment` added and waits until its window is mapped; its
     // output goes to the artefacts folder under `name`.
     void start(const std::string& name, std::vector<std::string> environment);
@@ -31,12 +36,18 @@ protected:
     std::string program_stderr() const { return headless::read_file(stderr_path_); }
     std::string program_stdout() const { return headless::read_file(stdout_path_); }
 
+    // The show opens on a blank picture and lights its first slide when the music reaches
+    // order 0, row 24, about three seconds in: the screen once it shows that, or at `timeout`;
+    // the last screenshot is `name`.
+    headless::PixelStatistics wait_for_first_slide(const std::string& name, std::chrono::seconds timeout);
+
     // The program's exit within `timeout`: status 0, and no error of its own, of the GPU or of
     // the X server on standard error.
     void expect_clean_exit(std::chrono::seconds timeout);
 
     headless::VirtualDisplay display_;
     headless::NullSoundServer sound_;
+    std::vector<std::string> command_;  // the program and what runs it, if anything
     std::unique_ptr<headless::ChildProcess> program_;
     std::string window_;  // its X id in decimal, empty if it never appeared
 

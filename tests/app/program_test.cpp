@@ -16,16 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Each of `needles` appears in `text`, in this order.
-void expect_in_order(const std::string& text, const std::vector<std::string>& needles) {
-    std::size_t from = 0;
-    for (const auto& needle : needles) {
-        const auto found = text.find(needle, from);
-        ASSERT_NE(found, std::string::npos) << "\"" << needle << "\" missing or out of order in:\n" << text;
-        from = found + needle.size();
-    }
-}
-
 TEST_F(ProgramTest, PrintsCreditsLogsStartUpCoversTheScreenAndEndsOnEscape) {
     start("escape", {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never"});
     ASSERT_FALSE(window_.empty());
@@ -35,14 +25,7 @@ TEST_F(ProgramTest, PrintsCreditsLogsStartUpCoversTheScreenAndEndsOnEscape) {
     EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 1920x1080"), std::string::npos) << geometry;
 
-    // The show opens on a blank picture and lights its first slide when the music reaches
-    // order 0, row 24, about three seconds in: wait for the window to show it.
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    headless::PixelStatistics shown;
-    do {
-        std::this_thread::sleep_for(2s);
-        shown = headless::pixel_statistics(screenshot("show"));
-    } while (!is_lit(shown) && program_->running() && std::chrono::steady_clock::now() < deadline);
+    const auto shown = wait_for_first_slide("show", 120s);
     EXPECT_EQ(shown.pixel_count, 1920u * 1080u);
     EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
     xdotool({"key", "--window", window_, "a"});

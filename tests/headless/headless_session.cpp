@@ -34,7 +34,9 @@ NullSoundServer::NullSoundServer() {
     runtime_dir_ = mkdtemp(folder_template);
     ProcessOptions options;
     options.arguments = {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--system=false",
-                         "--load=module-null-sink sink_name=demo_sink", "--load=module-native-protocol-unix"};
+                         // Its own description, as SDL finds the default sink by it.
+                         "--load=module-null-sink sink_name=demo_sink sink_properties=device.description=demo_sink",
+                         "--load=module-native-protocol-unix"};
     options.environment_changes = environment();
     server_ = std::make_unique<ChildProcess>(options);
     const auto socket = std::filesystem::path(runtime_dir_) / "pulse" / "native";

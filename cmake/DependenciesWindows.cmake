@@ -1,0 +1,38 @@
+# The Windows build's libraries under the same target names as on Linux: static builds under
+# ZELTRA_MINGW_PREFIX (scripts/build-windows.sh makes them), the header-only ones copied there,
+# and Dawn's DLL, linked directly.
+# Static archives before import libraries: the program carries its libraries, no DLLs beside it.
+set(CMAKE_FIND_LIBRARY_SUFFIXES .a .dll.a)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+# A static-only SDL2 names its SDL2::SDL2 after SDL2::SDL2-static.
+find_package(SDL2 REQUIRED CONFIG)
+find_package(PNG REQUIRED)
+find_package(GTest REQUIRED CONFIG)
+find_package(benchmark REQUIRED CONFIG)
+pkg_check_modules(XMP REQUIRED IMPORTED_TARGET libxmp)
+# Without it libxmp's header declares its functions as imported from a DLL.
+target_compile_definitions(PkgConfig::XMP INTERFACE BUILDING_STATIC)
+pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
+
+add_library(PkgConfig::GLM INTERFACE IMPORTED)
+target_include_directories(PkgConfig::GLM INTERFACE "${ZELTRA_MINGW_PREFIX}/include")
+add_library(fmt::fmt INTERFACE IMPORTED)
+target_include_directories(fmt::fmt INTERFACE "${ZELTRA_MINGW_PREFIX}/include")
+target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
+# tinyobjloader is a single header that compiles its implementation where asked to.
+set(tinyobjloader_source "${PROJECT_BINARY_DIR}/tinyobjloader/tiny_obj_loader.cpp")
+file(WRITE "${tinyobjloader_source}" "#define TINYOBJLOADER_IMPLEMENTATION\n#include <tiny_obj_loader.h>\n")
+add_library(zeltra_tinyobjloader STATIC "${tinyobjloader_source}")
+target_include_directories(zeltra_tinyobjloader SYSTEM PUBLIC "${ZELTRA_MINGW_PREFIX}/include")
+add_library(tinyobjloader::tinyobjloader ALIAS zeltra_tinyobjloader)
+
+set(ZELTRA_DAWN_LIBRARY "${PROJECT_SOURCE_DIR}/.deps/dawn-windows/webgpu_wrapper.dll"
+    CACHE FILEPATH "Dawn's webgpu_wrapper.dll")
+if(NOT EXISTS "${ZELTRA_DAWN_LIBRARY}")
+  message(FATAL_ERROR "${ZELTRA_DAWN_LIBRARY} is missing: run scripts/build-windows.sh")
+endif()
+add_library(dawn::webgpu SHARED IMPORTED GLOBAL)
+set_target_properties(dawn::webgpu PROPERTIES
+  IMPORTED_LOCATION "${ZELTRA_DAWN_LIBRARY}"
+  IMPORTED_IMPLIB "${ZELTRA_DAWN_LIBRARY}")

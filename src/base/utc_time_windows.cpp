@@ -1,0 +1,11 @@
+#include "base/utc_time.hpp"
+
+namespace zeltra::log {
+
+std::tm utc_time(std::time_t when) {
+    std::tm utc{};
+    gmtime_s(&utc, &when);
+    return utc;
+}
+
+}  // namespace zeltra::log
