@@ -16,14 +16,5 @@ pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(GLM REQUIRED IMPORTED_TARGET glm)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 
-# Dawn ships as a bare shared library (scripts/setup.sh fetches it); the declarations are ours.
-set(ZELTRA_DAWN_LIBRARY "${PROJECT_SOURCE_DIR}/.deps/dawn/libwebgpu_wrapper.so"
-    CACHE FILEPATH "Dawn's libwebgpu_wrapper.so")
-if(NOT EXISTS "${ZELTRA_DAWN_LIBRARY}")
-  message(FATAL_ERROR "${ZELTRA_DAWN_LIBRARY} is missing: run scripts/setup.sh")
-endif()
-add_library(dawn::webgpu SHARED IMPORTED GLOBAL)
-set_target_properties(dawn::webgpu PROPERTIES
-  IMPORTED_LOCATION "${ZELTRA_DAWN_LIBRARY}"
-  IMPORTED_NO_SONAME ON)
+include(${CMAKE_CURRENT_LIST_DIR}/Dawn.cmake)
 find_package(fmt REQUIRED)

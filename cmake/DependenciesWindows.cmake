@@ -27,12 +27,4 @@ add_library(zeltra_tinyobjloader STATIC "${tinyobjloader_source}")
 target_include_directories(zeltra_tinyobjloader SYSTEM PUBLIC "${ZELTRA_MINGW_PREFIX}/include")
 add_library(tinyobjloader::tinyobjloader ALIAS zeltra_tinyobjloader)
 
-set(ZELTRA_DAWN_LIBRARY "${PROJECT_SOURCE_DIR}/.deps/dawn-windows/webgpu_wrapper.dll"
-    CACHE FILEPATH "Dawn's webgpu_wrapper.dll")
-if(NOT EXISTS "${ZELTRA_DAWN_LIBRARY}")
-  message(FATAL_ERROR "${ZELTRA_DAWN_LIBRARY} is missing: run scripts/build-windows.sh")
-endif()
-add_library(dawn::webgpu SHARED IMPORTED GLOBAL)
-set_target_properties(dawn::webgpu PROPERTIES
-  IMPORTED_LOCATION "${ZELTRA_DAWN_LIBRARY}"
-  IMPORTED_IMPLIB "${ZELTRA_DAWN_LIBRARY}")
+include(${CMAKE_CURRENT_LIST_DIR}/Dawn.cmake)

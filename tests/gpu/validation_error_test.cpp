@@ -1,4 +1,5 @@
 // Validation errors end the process with Dawn's message instead of being logged and ignored.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,7 +41,7 @@ void copy_with_unaligned_rows() {
 struct InvalidCase {
     const char* name;
     std::function<void()> run;
-    std::string expected_message;  // regular expression matched against standard error
+    std::string detail;  // a part of Dawn's message, which may span lines
 };
 
 class ValidationErrorDeathTest : public testing::TestWithParam<InvalidCase> {};
@@ -48,15 +49,17 @@ class ValidationErrorDeathTest : public testing::TestWithParam<InvalidCase> {};
 TEST_P(ValidationErrorDeathTest, StopsTheProcessWithDawnsMessage) {
     // Dawn runs threads of its own, which a forked child would lack.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(GetParam().run(), testing::ExitedWithCode(EXIT_FAILURE), GetParam().expected_message);
+    // Substrings rather than one regular expression: on Windows GoogleTest's own regular
+    // expressions match no line break with ".".
+    EXPECT_EXIT(GetParam().run(), testing::ExitedWithCode(EXIT_FAILURE),
+                testing::AllOf(testing::HasSubstr("fatal error: WebGPU validation error: "),
+                               testing::HasSubstr(GetParam().detail)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ValidationErrorDeathTest,
-    testing::Values(InvalidCase{"ZeroSizedTexture", create_texture_of_width_zero,
-                                "fatal error: WebGPU validation error: .*zero-width texture"},
-                    InvalidCase{"UnalignedCopyRows", copy_with_unaligned_rows,
-                                "fatal error: WebGPU validation error: .*bytesPerRow"}),
+    testing::Values(InvalidCase{"ZeroSizedTexture", create_texture_of_width_zero, "zero-width texture"},
+                    InvalidCase{"UnalignedCopyRows", copy_with_unaligned_rows, "bytesPerRow"}),
     [](const testing::TestParamInfo<InvalidCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
