@@ -1,6 +1,7 @@
 # The Windows build's libraries under the same target names as on Linux: static builds under
 # ZELTRA_MINGW_PREFIX (scripts/build-windows.sh makes them), the header-only ones copied there,
-# and Dawn's DLL, linked directly.
+# and Dawn's DLL.
+
 # Static archives before import libraries: the program carries its libraries, no DLLs beside it.
 set(CMAKE_FIND_LIBRARY_SUFFIXES .a .dll.a)
 find_package(PkgConfig REQUIRED)

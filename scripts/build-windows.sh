@@ -55,6 +55,8 @@ if [ ! -d "$libraries" ]; then
   building=$(mktemp -d "$cache_root/building-XXXXXX")
   trap 'rm -rf "$building"' EXIT
   bash scripts/windows/build-libraries.sh "$building/prefix"
+  # pkg-config files and scripts name the folder they were installed into.
+  grep -rlI "$building/prefix" "$building/prefix" | xargs -r sed -i "s|$building/prefix|$libraries|g"
   # Another build may have finished the same libraries meanwhile.
   mv -T "$building/prefix" "$libraries" 2>/dev/null || [ -d "$libraries" ]
 fi

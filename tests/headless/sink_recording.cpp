@@ -1,5 +1,6 @@
 #include "headless/sink_recording.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -19,9 +20,15 @@ double SinkRecording::stop_and_measure() {
     const std::string bytes = read_file(path_);
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    double sum = 0.0;
-    for (const float sample : samples) sum += double{sample} * sample;
-    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+    constexpr std::size_t block = 4800 * 2;  // a tenth of a second of 48 kHz stereo
+    double loudest = 0.0;
+    for (std::size_t start = 0; start < samples.size(); start += block) {
+        const std::size_t end = std::min(samples.size(), start + block);
+        double sum = 0.0;
+        for (std::size_t i = start; i < end; ++i) sum += double{samples[i]} * samples[i];
+        loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(end - start)));
+    }
+    return loudest;
 }
 
 }  // namespace zeltra::headless

@@ -14,7 +14,8 @@ public:
     // Records into `path` (32-bit floats, stereo, 48 kHz) until stop().
     SinkRecording(const NullSoundServer& server, std::string path);
 
-    // Ends the recording; the root mean square of its samples, 0 for none.
+    // Ends the recording; the root mean square of its loudest tenth of a second, 0 for none.
+    // Silence before the sound started, however long, does not lower it.
     double stop_and_measure();
 
 private:
