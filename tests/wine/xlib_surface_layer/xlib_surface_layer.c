@@ -3,7 +3,10 @@
 // VK_KHR_xlib_surface and serves it with the xcb calls of the driver below, on the Xlib
 // display's own xcb connection. A Windows machine's driver makes its own surfaces.
 #include <X11/Xlib-xcb.h>
+#include <pthread.h>
+#include <stdlib.h>
 #include <string.h>
+#include <xcb/xcb.h>
 #define VK_USE_PLATFORM_XLIB_KHR
 #define VK_USE_PLATFORM_XCB_KHR
 #include <vulkan/vk_layer.h>
@@ -16,6 +19,36 @@ static const char xcb_surface[] = "VK_KHR_xcb_surface";
 static PFN_vkGetInstanceProcAddr next_instance_proc_addr;
 static PFN_vkGetDeviceProcAddr next_device_proc_addr;
 static VkInstance last_instance;
+
+// The connection of each surface made here. A swapchain's shared-memory images are attached by
+// the X server asynchronously; a swapchain released before the server got to them (a close
+// request during start-up) makes it refuse the attachment, and the X error ends the process.
+// So its creation waits for the server, as the Linux program does itself.
+enum { most_surfaces = 16 };
+static struct {
+    VkSurfaceKHR surface;
+    xcb_connection_t* connection;
+} surfaces[most_surfaces];
+static pthread_mutex_t surfaces_lock = PTHREAD_MUTEX_INITIALIZER;
+
+static void remember_connection(VkSurfaceKHR surface, xcb_connection_t* connection) {
+    pthread_mutex_lock(&surfaces_lock);
+    static unsigned next_slot;
+    surfaces[next_slot % most_surfaces].surface = surface;
+    surfaces[next_slot % most_surfaces].connection = connection;
+    ++next_slot;
+    pthread_mutex_unlock(&surfaces_lock);
+}
+
+static xcb_connection_t* connection_of(VkSurfaceKHR surface) {
+    xcb_connection_t* connection = NULL;
+    pthread_mutex_lock(&surfaces_lock);
+    for (int i = 0; i < most_surfaces; ++i) {
+        if (surfaces[i].surface == surface) connection = surfaces[i].connection;
+    }
+    pthread_mutex_unlock(&surfaces_lock);
+    return connection;
+}
 
 static const VkBaseInStructure* find_link(const void* chain, VkStructureType type) {
     for (const VkBaseInStructure* entry = chain; entry; entry = entry->pNext) {
@@ -73,10 +106,22 @@ static VKAPI_ATTR VkResult VKAPI_CALL create_xlib_surface(VkInstance instance, c
                                                          const VkAllocationCallbacks* allocator, VkSurfaceKHR* surface) {
     const PFN_vkCreateXcbSurfaceKHR next =
         (PFN_vkCreateXcbSurfaceKHR)next_instance_proc_addr(instance, "vkCreateXcbSurfaceKHR");
-    VkXcbSurfaceCreateInfoKHR xcb = {VK_STRUCTURE_TYPE_XCB_SURFACE_CREATE_INFO_KHR};
+    VkXcbSurfaceCreateInfoKHR xcb = {.sType = VK_STRUCTURE_TYPE_XCB_SURFACE_CREATE_INFO_KHR};
     xcb.connection = XGetXCBConnection(info->dpy);
     xcb.window = (xcb_window_t)info->window;
-    return next(instance, &xcb, allocator, surface);
+    const VkResult result = next(instance, &xcb, allocator, surface);
+    if (result == VK_SUCCESS) remember_connection(*surface, xcb.connection);
+    return result;
+}
+
+static VKAPI_ATTR VkResult VKAPI_CALL create_swapchain(VkDevice device, const VkSwapchainCreateInfoKHR* info,
+                                                      const VkAllocationCallbacks* allocator, VkSwapchainKHR* swapchain) {
+    const PFN_vkCreateSwapchainKHR next = (PFN_vkCreateSwapchainKHR)next_device_proc_addr(device, "vkCreateSwapchainKHR");
+    const VkResult result = next(device, info, allocator, swapchain);
+    xcb_connection_t* connection = connection_of(info->surface);
+    // A round trip: the server has handled every request before its reply.
+    if (connection) free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), NULL));
+    return result;
 }
 
 static VKAPI_ATTR VkBool32 VKAPI_CALL xlib_presentation_support(VkPhysicalDevice physical_device, uint32_t queue_family,
@@ -98,6 +143,7 @@ static const struct {
     {"vkGetDeviceProcAddr", (PFN_vkVoidFunction)layer_device_proc_addr},
     {"vkCreateInstance", (PFN_vkVoidFunction)create_instance},
     {"vkCreateDevice", (PFN_vkVoidFunction)create_device},
+    {"vkCreateSwapchainKHR", (PFN_vkVoidFunction)create_swapchain},
     {"vkCreateXlibSurfaceKHR", (PFN_vkVoidFunction)create_xlib_surface},
     {"vkGetPhysicalDeviceXlibPresentationSupportKHR", (PFN_vkVoidFunction)xlib_presentation_support},
 };
@@ -116,7 +162,7 @@ static VKAPI_ATTR PFN_vkVoidFunction VKAPI_CALL layer_instance_proc_addr(VkInsta
 }
 
 static VKAPI_ATTR PFN_vkVoidFunction VKAPI_CALL layer_device_proc_addr(VkDevice device, const char* name) {
-    if (!strcmp(name, "vkGetDeviceProcAddr")) return (PFN_vkVoidFunction)layer_device_proc_addr;
+    if (!strcmp(name, "vkGetDeviceProcAddr") || !strcmp(name, "vkCreateSwapchainKHR")) return own_function(name);
     return next_device_proc_addr ? next_device_proc_addr(device, name) : NULL;
 }
 
