@@ -51,9 +51,10 @@ TEST_F(WindowsProgramTest, PrintsCreditsLogsStartUpLightsTheScreenPlaysAndEndsOn
     xdotool({"key", "Escape"});
     expect_clean_exit(60s);
     EXPECT_EQ(unix_lines(program_stdout()), CREDITS_TEXT) << "nothing but the credits goes to standard output";
-    expect_in_order(unix_lines(program_stderr()), {" INFO  zeltra_demo] hello world!", " INFO  zeltra_demo] Setting up the GPU",
-                                       " INFO  zeltra_demo] Adapter ", " INFO  zeltra_demo] Surface formats",
-                                       " INFO  zeltra_demo::demo] loading slides/0.png", " frames per second\n"});
+    expect_in_order(unix_lines(program_stderr()),
+                    {" INFO  zeltra_demo] hello world!", " INFO  zeltra_demo] Setting up the GPU",
+                     " INFO  zeltra_demo] Adapter ", " INFO  zeltra_demo] Surface formats",
+                     " INFO  zeltra_demo::demo] loading slides/0.png", " frames per second\n"});
 }
 
 TEST_F(WindowsProgramTest, EndsWithStatusZeroOnACloseRequest) {

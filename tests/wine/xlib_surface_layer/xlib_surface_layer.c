@@ -72,7 +72,9 @@ static VKAPI_ATTR VkResult VKAPI_CALL create_instance(const VkInstanceCreateInfo
     const char* names[info->enabledExtensionCount + 1];
     uint32_t count = 0;
     int has_xcb = 0;
-    for (uint32_t i = 0; i < info->enabledExtensionCount; ++i) has_xcb |= !strcmp(info->ppEnabledExtensionNames[i], xcb_surface);
+    for (uint32_t i = 0; i < info->enabledExtensionCount; ++i) {
+        has_xcb |= !strcmp(info->ppEnabledExtensionNames[i], xcb_surface);
+    }
     for (uint32_t i = 0; i < info->enabledExtensionCount; ++i) {
         const char* name = info->ppEnabledExtensionNames[i];
         if (strcmp(name, xlib_surface)) {
