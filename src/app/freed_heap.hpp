@@ -3,7 +3,7 @@
 
 namespace zeltra {
 
-// On glibc, trims the free pages of every arena; with other C libraries it does nothing.
+// On Linux (glibc) trims the free pages of every arena; on Windows there is nothing to do.
 void return_freed_heap();
 
 }  // namespace zeltra
