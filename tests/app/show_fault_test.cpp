@@ -1,7 +1,7 @@
-// Faults in the middle of the show, each in a run of its own: the show goes on after them, or
-// ends cleanly when it is told to.
+// Faults in the middle of the show, each in a run of its own: the show goes on after them and
+// keeps to the music, or ends cleanly when it is told to.
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <string>
@@ -9,39 +9,60 @@
 #include <vector>
 
 #include "app/show_fixture.hpp"
+#include "app/timeline_music.hpp"
 #include "headless/window_close.hpp"
 
 namespace zeltra {
 namespace {
 
 using namespace std::chrono_literals;
-using std::chrono::system_clock;
 
-TEST_F(ShowTest, GoesOnAfterTheProcessWasStoppedForSeconds) {
-    ASSERT_TRUE(start_show("stopped"));
-    ASSERT_TRUE(shows(discs));
-    constexpr auto pause = 6s;
-    program_->send_signal(SIGSTOP);
-    std::this_thread::sleep_for(pause);
-    program_->send_signal(SIGCONT);
-    // The audio thread stood still too, and the sound server waited for its stream, so the
-    // music goes on from where it stopped.
-    delay_music(pause);
-    expect_show_goes_on_to(bolts, system_clock::now());
+// The display stands still while the music plays on: the program waits for the display, and
+// then goes through the rows it missed one per frame, each frame writing a frame-rate record
+// as its windows catch up. Every screenshot taken between two of those records shows the
+// frame of the first or the second, and the rows' looks tell a jump or a lag.
+TEST_F(ShowTest, CatchesUpOneRowPerFrameAfterItsDisplayStoodStill) {
+    ASSERT_TRUE(start_show("display-stopped"));
+    ASSERT_TRUE(follows_music_to(last_discs_row));
+    const double bolts_start = row_start_seconds()[last_discs_row + 1];
+    ASSERT_LT(rows().latest_music_seconds(Clock::now()), bolts_start - 2.0) << "the show reached the discs too late";
+
+    display_.pause();
+    const std::size_t stopped_at = rows().frame_count();
+    // Past the bolts' three rows into the ocean's second, five rows on.
+    wait_for_music(row_start_seconds()[ocean_row] + 1.0);
+    EXPECT_EQ(rows().frame_count(), stopped_at) << "frames went on while the display stood still";
+    const std::size_t frames_before = rows().frame_count();
+    display_.resume();
+
+    for (std::size_t frame = 1; frame <= ocean_row - last_discs_row; ++frame) {
+        // Once the record after `frame`'s appears, the screen shows `frame` or a later one.
+        while (rows().frame_count() < frames_before + frame + 1) {
+            ASSERT_TRUE(program_->running());
+            std::this_thread::sleep_for(10ms);
+        }
+        screen_shows_a_possible_row(fmt::format("frame-{}", frame));
+        const RowRange rows_now = rows().logged_frame_rows(frames_before + frame - 1);
+        EXPECT_EQ(rows_now.first, rows_now.last) << "frame " << frame << " after the stop: its row is not known";
+    }
+    end_with_escape();
 }
 
 TEST_F(ShowTest, GoesOnWithoutSoundWhenTheSoundServerGoesAway) {
     ASSERT_TRUE(start_show("soundless"));
-    ASSERT_TRUE(shows(first_slide));
+    ASSERT_TRUE(follows_music_to(demo_card_row));
     sound_.stop();
     // SDL goes on calling the audio callback at the stream's pace once the device is gone, so
-    // the music's position, and the show with it, moves on in silence.
-    expect_show_goes_on_to(discs, system_clock::now());
+    // the music's position, and the show with it, moves on in silence, after a short halt
+    // while SDL finds the device gone.
+    rows_->allow_music_delay(2.0);
+    EXPECT_TRUE(follows_music_to(discs_row));
+    end_with_escape();
 }
 
 TEST_F(ShowTest, GoesOnAfterAStormOfWindowChanges) {
     ASSERT_TRUE(start_show("storm"));
-    ASSERT_TRUE(shows(first_slide));
+    ASSERT_TRUE(follows_music_to(demo_card_row));
     // Xvfb runs no window manager, so minimising is the unmapping it would do, and restoring
     // the mapping.
     const std::vector<std::vector<std::string>> storm{
@@ -64,18 +85,18 @@ TEST_F(ShowTest, GoesOnAfterAStormOfWindowChanges) {
     xdotool({"windowsize", window_, "1920", "1080"});
     // Unmapping took the keyboard focus away; giving it back is the window manager's part.
     xdotool({"windowfocus", "--sync", window_});
-    const auto restored = system_clock::now();
     const auto geometry = xdotool({"getwindowgeometry", window_});
     EXPECT_NE(geometry.find("Geometry: 1920x1080"), std::string::npos) << geometry;
-    expect_show_goes_on_to(discs, restored);
+    EXPECT_TRUE(follows_music_to(discs_row));
+    end_with_escape();
 }
 
 TEST_F(ShowTest, EndsWithStatusZeroOnACloseRequestDuringAHeavyFrame) {
     ASSERT_TRUE(start_show("close-heavy"));
     // A bolt frame takes seconds on SwiftShader, so the request comes while one is drawn.
-    ASSERT_TRUE(shows(bolts));
+    ASSERT_TRUE(follows_music_to(bolts_row));
     EXPECT_TRUE(headless::send_close_request(display_.name(), std::stoul(window_)));
-    expect_clean_exit(60s);
+    expect_clean_exit(exit_allowance());
 }
 
 }  // namespace
