@@ -41,13 +41,8 @@ ScreenLook mark_of(std::size_t row) {
 }
 
 LookSet settled_looks(std::size_t row) {
-    const TimelineEntry& entry = SCENE_TIMELINE.at(row);
     LookSet looks{mark_of(row)};
-    // The title slide fades in from black over seconds.
-    if ((entry.kind == SceneKind::Slide && entry.param == 0) || entry.kind == SceneKind::Smoke) {
-        looks.add(ScreenLook::Unlit);
-    }
-    if (entry.kind == SceneKind::Cd) looks.add(ScreenLook::Slide);
+    if (SCENE_TIMELINE.at(row).kind == SceneKind::Cd) looks.add(ScreenLook::Slide);
     return looks;
 }
 
@@ -61,7 +56,8 @@ LookSet entering_looks(std::size_t row) {
     LookSet looks = settled_looks(row);
     if (transition_length(SCENE_TIMELINE.at(row)) > 0.0) {
         looks.add(settled_looks(row - 1));
-        looks.add(LookSet{ScreenLook::Mixed, ScreenLook::Slide, ScreenLook::Unlit});
+        // A blink leaves a band of picture on black, which reads as lit smoke.
+        looks.add(LookSet{ScreenLook::Mixed, ScreenLook::Slide, ScreenLook::Smoke});
     }
     return looks;
 }

@@ -25,9 +25,10 @@ private:
     std::uint32_t bits_ = 0;
 };
 
-// Once the row's transition is over. A smoke row may stay dark: its smoke follows the frame
-// time, and frames of seconds blow it out of the volume. The beat's radial blur can smear the
-// discs' colours until they read as a slide.
+// Once the row's transition is over. The beat's radial blur can smear the discs' colours
+// until they read as a slide. Black is left to the caller: the title slide fades in from it,
+// a smoke row may stay dark (its smoke follows the frame time, and frames of seconds blow it
+// out of the volume), and a frame now and then reaches the screen all black.
 LookSet settled_looks(std::size_t row);
 
 // The look only the row's kind gives, which a screenshot of the row shows most of the time.
@@ -36,7 +37,8 @@ ScreenLook mark_of(std::size_t row);
 // The last row of the run of rows of `row`'s kind.
 std::size_t last_row_of_kind(std::size_t row);
 
-// While the row's transition runs: the picture being left, the new one, both or black.
+// While the row's transition runs: the picture being left, the new one, both, or a part of
+// either on black.
 LookSet entering_looks(std::size_t row);
 
 // On the frame that switched to the row: its transition starts from the picture being left.

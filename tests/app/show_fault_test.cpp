@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,32 +20,48 @@ using namespace std::chrono_literals;
 
 // The display stands still while the music plays on: the program waits for the display, and
 // then goes through the rows it missed one per frame, each frame writing a frame-rate record
-// as its windows catch up. Every screenshot taken between two of those records shows the
-// frame of the first or the second, and the rows' looks tell a jump or a lag.
+// as its windows catch up, so a screenshot taken once the next frame's record appears shows
+// that frame. Stopped on the discs and resumed past the bolts' three rows, the bolts show on
+// the frames that switch to the second and third bolt rows and to the ocean (a switching frame
+// shows the picture being left): three frames, or two where the ocean's first frame is drawn
+// before its screenshot. A show that jumped to the music's row shows none; one that lagged,
+// more.
 TEST_F(ShowTest, CatchesUpOneRowPerFrameAfterItsDisplayStoodStill) {
     ASSERT_TRUE(start_show("display-stopped"));
-    ASSERT_TRUE(follows_music_to(last_discs_row));
-    const double bolts_start = row_start_seconds()[last_discs_row + 1];
-    ASSERT_LT(rows().latest_music_seconds(Clock::now()), bolts_start - 2.0) << "the show reached the discs too late";
-
+    const double bolts_start = row_start_seconds()[first_bolts_row];
+    std::optional<ScreenLook> look;
+    for (int shot = 0; look != ScreenLook::Discs; ++shot) {
+        ASSERT_LT(rows().latest_music_seconds(Clock::now()), bolts_start - 2.0) << "no screenshot showed the discs";
+        std::this_thread::sleep_for(500ms);
+        look = screen_shows_a_possible_row(fmt::format("discs-shot-{}", shot));
+    }
     display_.pause();
     const std::size_t stopped_at = rows().frame_count();
-    // Past the bolts' three rows into the ocean's second, five rows on.
-    wait_for_music(row_start_seconds()[ocean_row] + 1.0);
+    wait_for_music(row_start_seconds()[first_ocean_row + 1] + 1.0);
     EXPECT_EQ(rows().frame_count(), stopped_at) << "frames went on while the display stood still";
     const std::size_t frames_before = rows().frame_count();
     display_.resume();
 
-    for (std::size_t frame = 1; frame <= ocean_row - last_discs_row; ++frame) {
-        // Once the record after `frame`'s appears, the screen shows `frame` or a later one.
-        while (rows().frame_count() < frames_before + frame + 1) {
-            ASSERT_TRUE(program_->running());
-            std::this_thread::sleep_for(10ms);
+    std::string looks;  // one letter a frame after the stop
+    for (std::size_t frame = 1; !looks.ends_with('o') && frame <= 12; ++frame) {
+        look = std::nullopt;
+        // A black frame now and then: look again while the next frame is still drawn.
+        for (int attempt = 0; attempt < 3 && look.value_or(ScreenLook::Unlit) == ScreenLook::Unlit; ++attempt) {
+            while (rows().frame_count() < frames_before + frame + 1) {
+                ASSERT_TRUE(program_->running());
+                std::this_thread::sleep_for(10ms);
+            }
+            look = screen_shows_a_possible_row(fmt::format("frame-{}", frame));
+            if (rows().frame_count() > frames_before + frame + 1) break;
         }
-        screen_shows_a_possible_row(fmt::format("frame-{}", frame));
-        const RowRange rows_now = rows().logged_frame_rows(frames_before + frame - 1);
-        EXPECT_EQ(rows_now.first, rows_now.last) << "frame " << frame << " after the stop: its row is not known";
+        looks += look ? name_of(*look).front() : '?';
     }
+    const auto first_bolts = looks.find('b');
+    const auto first_ocean = looks.find('o');
+    ASSERT_NE(first_bolts, std::string::npos) << "no frame after the stop showed the bolts: " << looks;
+    ASSERT_NE(first_ocean, std::string::npos) << "no frame after the stop showed the ocean: " << looks;
+    EXPECT_GE(first_ocean - first_bolts, 2u) << "frames after the stop, by look's first letter: " << looks;
+    EXPECT_LE(first_ocean - first_bolts, 3u) << "frames after the stop, by look's first letter: " << looks;
     end_with_escape();
 }
 

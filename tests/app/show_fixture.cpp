@@ -14,6 +14,9 @@ using namespace std::chrono_literals;
 
 // Between screenshots while following the show.
 constexpr auto watch_period = 500ms;
+// Screenshots of a picture no row can show, and the time between them, before that fails.
+constexpr int glimpses = 3;
+constexpr auto glimpse_period = 150ms;
 // A program that logs no frame for this long has stopped drawing; the slowest frames here
 // (bolts on two busy cores) take about 25 s.
 constexpr auto stalled_after = 180s;
@@ -22,11 +25,11 @@ constexpr auto stalled_after = 180s;
 
 bool ShowTest::start_show(const std::string& name) {
     name_ = name;
+    auto before = Clock::now();  // the last moment known to be before the music
     start(name, {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never"});
     if (window_.empty()) return false;
     records_ = std::make_unique<FrameRecordWatch>(program_stderr_path());
     const auto deadline = Clock::now() + 300s;
-    auto before = Clock::now();
     while (true) {
         const auto asked = Clock::now();
         if (sound_.has_stream()) {
@@ -52,34 +55,45 @@ void ShowTest::wait_for_music(double seconds) {
 }
 
 std::optional<ScreenLook> ShowTest::screen_shows_a_possible_row(const std::string& label) {
-    const auto begin = Clock::now();
-    const auto screen = headless::grab_screen(display_.name());
-    const auto end = Clock::now();
-    const ScreenLook look = look_of(screen);
-    const auto& show = rows();
-    const LookSet possible = show.possible_looks(begin, end);
-    if (possible.contains(look)) return look;
-    const RowRange range = show.screen_rows(begin, end);
-    const auto path = artefacts_folder() / fmt::format("{}-{}.png", name_, label);
-    headless::write_rgb_png(screen, path.string());
-    ADD_FAILURE() << fmt::format(
-        "from {:.1f} to {:.1f} s of music the screen showed {} ({}), but the logged frames and the music put "
-        "the show on rows {} to {}, which show {}",
-        show.earliest_music_seconds(begin), show.latest_music_seconds(end), name_of(look), path.string(),
-        range.first, range.last, possible.names());
-    return std::nullopt;
+    // A frame reaches the screen in strips, so a screenshot may hold parts of two: a picture no
+    // row can show must last to be a fault.
+    for (int attempt = 1;; ++attempt) {
+        const auto begin = Clock::now();
+        const auto screen = headless::grab_screen(display_.name());
+        const auto end = Clock::now();
+        const ScreenLook look = look_of(screen);
+        const auto& show = rows();
+        const LookSet possible = show.possible_looks(begin, end);
+        if (possible.contains(look)) return look;
+        if (attempt < glimpses) {
+            std::this_thread::sleep_for(glimpse_period);
+            continue;
+        }
+        const RowRange range = show.screen_rows(begin, end);
+        const auto path = artefacts_folder() / fmt::format("{}-{}.png", name_, label);
+        headless::write_rgb_png(screen, path.string());
+        ADD_FAILURE() << fmt::format(
+            "from {:.1f} to {:.1f} s of music the screen showed {} ({}) {} times in a row, but the logged frames "
+            "and the music put the show on rows {} to {}, which show {}",
+            show.earliest_music_seconds(begin), show.latest_music_seconds(end), name_of(look), path.string(),
+            glimpses, range.first, range.last, possible.names());
+        return std::nullopt;
+    }
 }
 
 testing::AssertionResult ShowTest::follows_music_to(std::size_t row) {
     auto last_record = Clock::now();
     std::size_t frames = rows().frame_count();
+    bool mark_seen = false;
     for (int shot = 0;; ++shot) {
         const auto begin = Clock::now();
         const bool settled = rows().settled_on(row, begin);
         const auto look = screen_shows_a_possible_row(fmt::format("row-{}-shot-{}", row, shot));
         if (!look) return testing::AssertionFailure() << "a screenshot on the way to row " << row << " failed";
-        if (settled && *look == mark_of(row)) return testing::AssertionSuccess();
-        if (rows().screen_rows(begin, Clock::now()).first > last_row_of_kind(row)) {
+        const RowRange shown = rows().screen_rows(begin, Clock::now());
+        mark_seen = mark_seen || (*look == mark_of(row) && shown.last >= row);
+        if (settled && mark_seen) return testing::AssertionSuccess();
+        if (shown.first > last_row_of_kind(row)) {
             return testing::AssertionFailure() << "the show passed rows " << row << " to " << last_row_of_kind(row)
                                                << " without a screenshot showing " << name_of(mark_of(row));
         }

@@ -18,11 +18,11 @@ namespace zeltra {
 // Timeline rows the tests stop at: each follows a row of another look without a transition,
 // or is reached long after its transition.
 inline constexpr std::size_t demo_card_row = 3;   // the "a demo by" card, 11.4 s into the music
-inline constexpr std::size_t discs_row = 11;      // 38.7 s
-inline constexpr std::size_t last_discs_row = 12;  // 41.4 s, up to the bolts at 50.7 s
-inline constexpr std::size_t bolts_row = 14;      // 54.7 s
-inline constexpr std::size_t ocean_row = 17;      // 72.0 s
-inline constexpr std::size_t last_row = 32;       // the closing card, 151.8 s
+inline constexpr std::size_t discs_row = 11;        // 38.7 s
+inline constexpr std::size_t first_bolts_row = 13;  // 50.7 s, in from the right
+inline constexpr std::size_t bolts_row = 14;        // 54.7 s
+inline constexpr std::size_t first_ocean_row = 16;  // 66.7 s, in from the right
+inline constexpr std::size_t last_row = 32;         // the closing card, 151.8 s
 
 class ShowTest : public ProgramTest {
 protected:
@@ -33,8 +33,8 @@ protected:
     bool start_show(const std::string& name);
 
     // Screenshots, each checked against the rows the show may be on, until the logged frames
-    // put the show on `row` or later, past its transition, and a screenshot shows the row's
-    // mark before the show leaves the rows of its kind.
+    // put the show on `row` or later, past its transition, and a screenshot has shown the
+    // row's mark while the show may have been on it.
     testing::AssertionResult follows_music_to(std::size_t row);
 
     // One screenshot checked against the rows the show may be on; kept in the artefacts

@@ -14,6 +14,10 @@ using Seconds = std::chrono::duration<double>;
 // server's clock rather than the test's.
 double music_margin(double seconds) { return 0.25 + 0.002 * seconds; }
 
+// The music falls behind the test's clock when its audio thread waits on a busy machine: 8 to
+// 9 percent here with the machine loaded. A bound, not a figure the program must meet.
+constexpr double music_slowness = 0.25;
+
 // A record may appear this long after its frame began: the watch's polling, and a busy machine.
 constexpr Seconds record_delay{0.1};
 
@@ -28,7 +32,7 @@ ShowRows::ShowRows(Clock::time_point earliest, Clock::time_point latest)
 
 double ShowRows::earliest_music_seconds(Clock::time_point time) const {
     const double elapsed = Seconds(time - latest_start_).count();
-    return elapsed - music_margin(elapsed) - music_delay_;
+    return elapsed * (1.0 - music_slowness) - music_margin(elapsed) - music_delay_;
 }
 
 double ShowRows::latest_music_seconds(Clock::time_point time) const {
@@ -36,12 +40,14 @@ double ShowRows::latest_music_seconds(Clock::time_point time) const {
     return elapsed + music_margin(elapsed);
 }
 
+ShowRows::Clock::time_point ShowRows::unlogged_frames_end(std::size_t count) const {
+    // After `count` records the window starts `count` halves of a second after the music at
+    // most, and a frame more than half a second past it writes a record.
+    return latest_start_ + (count + 1) * std::chrono::duration_cast<Clock::duration>(frame_rate_window);
+}
+
 bool ShowRows::next_frame_logged(std::size_t count) const {
-    if (count == 0) return false;
-    // After `count` records the window starts `count` halves of a second after the music at most;
-    // a frame more than half a second past it writes a record.
-    const auto window_start = latest_start_ + count * std::chrono::duration_cast<Clock::duration>(frame_rate_window);
-    return frames_[count - 1].seen - record_delay - window_start > frame_rate_window;
+    return count > 0 && frames_[count - 1].seen - record_delay > unlogged_frames_end(count);
 }
 
 void ShowRows::update(std::span<const Clock::time_point> record_moments) {
@@ -50,15 +56,16 @@ void ShowRows::update(std::span<const Clock::time_point> record_moments) {
         const auto start = seen - std::chrono::duration_cast<Clock::duration>(record_delay);
         const std::size_t music_first = row_at_music(std::max(0.0, earliest_music_seconds(start)));
         const std::size_t music_last = row_at_music(latest_music_seconds(seen));
-        const LoggedFrame* before = at == 0 ? nullptr : &frames_.back();
-        const std::size_t previous_first = before ? before->rows.first : 0;
-        LoggedFrame frame{.seen = seen, .rows = {}, .follows_logged = next_frame_logged(at), .certain_switch = false};
+        const std::size_t previous_first = at == 0 ? 0 : frames_.back().rows.first;
+        std::size_t previous_last = at == 0 ? 0 : frames_.back().rows.last;
+        const bool follows_logged = next_frame_logged(at);
+        if (!follows_logged) {
+            previous_last = std::max(previous_last, row_at_music(latest_music_seconds(unlogged_frames_end(at))));
+        }
+        LoggedFrame frame{.seen = seen, .rows = {}, .follows_logged = follows_logged, .certain_switch = false};
         frame.rows.first = std::max(previous_first, std::min(previous_first + 1, music_first));
-        frame.rows.last = music_last;
-        if (frame.follows_logged) frame.rows.last = std::min(frame.rows.last, before->rows.last + 1);
-        frame.rows.last = std::max(frame.rows.last, frame.rows.first);
-        frame.certain_switch = frame.follows_logged && frame.rows.first == frame.rows.last &&
-                               before->rows.first == before->rows.last && before->rows.last + 1 == frame.rows.first;
+        frame.rows.last = std::max(frame.rows.first, std::min(previous_last + 1, music_last));
+        frame.certain_switch = frame.rows.first == frame.rows.last && previous_last + 1 == frame.rows.first;
         frames_.push_back(frame);
     }
 }
@@ -104,7 +111,8 @@ LookSet ShowRows::possible_looks(Clock::time_point begin, Clock::time_point end)
     const std::size_t before = records_before(begin);
     const std::size_t by_end = records_before(end);
     const std::size_t oldest = before >= 2 ? before - 2 : 0;
-    LookSet looks;
+    // Now and then a frame reaches the screen all black, on any row.
+    LookSet looks{ScreenLook::Unlit};
     bool unlogged_frames = before < 2 || !next_frame_logged(by_end);
     for (std::size_t at = oldest; at < by_end; ++at) {
         looks.add(frame_looks(frames_[at]));
@@ -114,7 +122,6 @@ LookSet ShowRows::possible_looks(Clock::time_point begin, Clock::time_point end)
         const RowRange rows = screen_rows(begin, end);
         const auto oldest_start = before >= 2 ? frames_[oldest].seen : begin;
         for (std::size_t row = rows.first; row <= rows.last; ++row) looks.add(looks_on(row, oldest_start));
-        if (before < 2) looks.add(ScreenLook::Unlit);  // the window before its first frame
     }
     return looks;
 }

@@ -49,10 +49,12 @@ private:
         Clock::time_point seen;
         RowRange rows;
         bool follows_logged;   // no unlogged frame since the record before
-        bool certain_switch;   // it surely switched to its row
+        bool certain_switch;   // it surely switched to its row from the row before
     };
 
     std::size_t records_before(Clock::time_point time) const;
+    // Frames after the `count`th record that write no record of their own start before this.
+    Clock::time_point unlogged_frames_end(std::size_t count) const;
     // Whether the frame after the `count`th record writes a record of its own too.
     bool next_frame_logged(std::size_t count) const;
     // When the first frame surely on `row` or later started; nothing if none is known yet.

@@ -19,6 +19,7 @@ std::vector<double> walk_the_timeline() {
     const EmbeddedEntry* file = find_file("music.xm");
     if (file == nullptr) throw std::runtime_error("\"music.xm\" is not an embedded file");
     XmPlayer player(parse_xm(file->contents).value_or_stop(), music_rate);
+    player.go_to_start();
     std::vector<double> starts{0.0};
     for (std::size_t frame = 0; starts.size() < SCENE_TIMELINE.size(); ++frame) {
         if (!player.next_sample() || !player.next_sample()) throw std::runtime_error("the music cannot be played");
