@@ -1,6 +1,6 @@
 #include "app/row_looks.hpp"
 
-#include "demo/timeline.hpp"
+#include "demo/timeline/timeline.hpp"
 
 namespace zeltra {
 namespace {

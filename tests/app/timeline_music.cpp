@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "audio/xm_player.hpp"
-#include "demo/scene_switch.hpp"
+#include "demo/timeline/scene_switch.hpp"
 #include "resources/embedded_dir.hpp"
 
 namespace zeltra {
