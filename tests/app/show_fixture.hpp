@@ -15,9 +15,8 @@
 
 namespace zeltra {
 
-// Timeline rows the tests stop at: each follows a row of another look without a transition,
-// or is reached long after its transition.
-inline constexpr std::size_t demo_card_row = 3;   // the "a demo by" card, 11.4 s into the music
+// Timeline rows the tests watch for, and when the music reaches them.
+inline constexpr std::size_t demo_card_row = 3;     // the "a demo by" card, 11.4 s into the music
 inline constexpr std::size_t discs_row = 11;        // 38.7 s
 inline constexpr std::size_t first_bolts_row = 13;  // 50.7 s, in from the right
 inline constexpr std::size_t bolts_row = 14;        // 54.7 s

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/frame_record_watch.hpp"
 #include "app/timeline_music.hpp"
 
 namespace zeltra {

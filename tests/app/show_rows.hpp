@@ -33,7 +33,6 @@ public:
     // The moments the frame-rate records appeared, all of them so far.
     void update(std::span<const Clock::time_point> record_moments);
     std::size_t frame_count() const { return frames_.size(); }  // of logged frames
-    RowRange logged_frame_rows(std::size_t frame) const { return frames_.at(frame).rows; }
     Clock::duration longest_frame_gap() const;
 
     // A screenshot taken from `begin` to `end` shows the picture of a frame that started after
