@@ -43,7 +43,8 @@ void ProgramTest::start(const std::string& name, std::vector<std::string> enviro
 std::string ProgramTest::wait_for_window() {
     const auto deadline = std::chrono::steady_clock::now() + 180s;
     while (std::chrono::steady_clock::now() < deadline) {
-        const auto found = xdotool({"search", "--onlyvisible", "--name", "^zeltra demo$"});
+        int status = -1;  // 1 while no window matches
+        const auto found = run_xdotool({"search", "--onlyvisible", "--name", "^zeltra demo$"}, status);
         if (!found.empty()) return found.substr(0, found.find('\n'));
         if (!program_->running()) break;
         std::this_thread::sleep_for(200ms);
@@ -52,9 +53,18 @@ std::string ProgramTest::wait_for_window() {
     return {};
 }
 
-std::string ProgramTest::xdotool(std::vector<std::string> arguments) {
+std::string ProgramTest::run_xdotool(std::vector<std::string> arguments, int& status) {
     arguments.insert(arguments.begin(), "xdotool");
-    return headless::run_and_capture(arguments, nullptr, display_.environment());
+    return headless::run_and_capture(arguments, &status, display_.environment());
+}
+
+std::string ProgramTest::xdotool(std::vector<std::string> arguments) {
+    int status = -1;
+    auto output = run_xdotool(arguments, status);
+    std::string command = "xdotool";
+    for (const auto& argument : arguments) command += " " + argument;
+    EXPECT_EQ(status, 0) << command << " failed";
+    return output;
 }
 
 std::string ProgramTest::screenshot(const std::string& name) {

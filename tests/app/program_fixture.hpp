@@ -28,12 +28,14 @@ protected:
     // output goes to the artefacts folder under `name`.
     void start(const std::string& name, std::vector<std::string> environment);
 
+    // Runs xdotool on the test's display; a failure of its own fails the test.
     std::string xdotool(std::vector<std::string> arguments);
 
     // The screen as a PNG in the artefacts folder; its path.
     std::string screenshot(const std::string& name);
 
     std::string program_stderr() const { return headless::read_file(stderr_path_); }
+    const std::string& program_stderr_path() const { return stderr_path_; }
     std::string program_stdout() const { return headless::read_file(stdout_path_); }
 
     // The show opens on a blank picture and lights its first slide when the music reaches
@@ -53,6 +55,7 @@ protected:
 
 private:
     std::string wait_for_window();
+    std::string run_xdotool(std::vector<std::string> arguments, int& status);
 
     std::string stdout_path_;
     std::string stderr_path_;

@@ -28,8 +28,9 @@ TEST_F(ProgramTest, PrintsCreditsLogsStartUpCoversTheScreenAndEndsOnEscape) {
     const auto shown = wait_for_first_slide("show", 120s);
     EXPECT_EQ(shown.pixel_count, 1920u * 1080u);
     EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
-    xdotool({"key", "--window", window_, "a"});
-    xdotool({"key", "--window", window_, "space"});
+    // Typed like Escape below, through the keyboard the X server fakes.
+    xdotool({"key", "a"});
+    xdotool({"key", "space"});
     EXPECT_FALSE(program_->wait_for_exit(2s).has_value()) << "another key must not end the program";
 
     xdotool({"key", "Escape"});
@@ -47,8 +48,9 @@ TEST_F(ProgramTest, PrintsCreditsLogsStartUpCoversTheScreenAndEndsOnEscape) {
 TEST_F(ProgramTest, EndsWithStatusZeroOnACloseRequestDuringStartUp) {
     start("close", {});
     ASSERT_FALSE(window_.empty());
-    std::this_thread::sleep_for(1s);
-    EXPECT_TRUE(headless::send_close_request(display_.name(), std::stoul(window_)));
+    // The window is mapped before the GPU and the demo are set up, and the music starts last.
+    ASSERT_TRUE(headless::send_close_request(display_.name(), std::stoul(window_)));
+    EXPECT_FALSE(sound_.has_stream()) << "start-up was over before the close request reached the display";
     // The request is read once start-up is over, which on a busy machine takes tens of seconds.
     expect_clean_exit(120s);
     EXPECT_EQ(program_stderr().find(" INFO "), std::string::npos) << "no info record without ZELTRA_LOG";

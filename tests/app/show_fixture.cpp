@@ -2,113 +2,120 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <thread>
 
-#include "app/log_times.hpp"
+#include "app/screen_look.hpp"
+#include "app/timeline_music.hpp"
 
 namespace zeltra {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view frame_rate_message_end = " frames per second";
-constexpr auto slow_frame_allowance = 60s;
+// Between screenshots while following the show.
+constexpr auto watch_period = 500ms;
+// Screenshots of a picture no row can show, and the time between them, before that fails.
+constexpr int glimpses = 3;
+constexpr auto glimpse_period = 150ms;
+// A program that logs no frame for this long has stopped drawing; the slowest frames here
+// (bolts on two busy cores) take about 25 s.
+constexpr auto stalled_after = 180s;
 
 }  // namespace
 
 bool ShowTest::start_show(const std::string& name) {
     name_ = name;
+    auto before = Clock::now();  // the last moment known to be before the music
     start(name, {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never"});
     if (window_.empty()) return false;
+    records_ = std::make_unique<FrameRecordWatch>(program_stderr_path());
     const auto deadline = Clock::now() + 300s;
-    while (program_stderr().find(frame_rate_message_end) == std::string::npos) {
+    while (true) {
+        const auto asked = Clock::now();
+        if (sound_.has_stream()) {
+            rows_.emplace(before, Clock::now());
+            return true;
+        }
+        before = asked;
         if (!program_->running() || Clock::now() > deadline) {
-            ADD_FAILURE() << "no frame-rate record; stderr:\n" << program_stderr();
+            ADD_FAILURE() << "the program opened no sound stream; stderr:\n" << program_stderr();
             return false;
         }
-        std::this_thread::sleep_for(50ms);
+        std::this_thread::sleep_for(20ms);
     }
-    music_start_ = Clock::now() - 500ms;
-    return true;
 }
 
-ShowTest::Clock::time_point ShowTest::at_music(double seconds) const {
-    return music_start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+const ShowRows& ShowTest::rows() {
+    rows_->update(records_->moments());
+    return *rows_;
 }
 
-void ShowTest::wait_for_music(double seconds) const { std::this_thread::sleep_until(at_music(seconds)); }
-
-double ShowTest::music_seconds() const {
-    return std::chrono::duration<double>(Clock::now() - music_start_).count();
+void ShowTest::wait_for_music(double seconds) {
+    while (rows().earliest_music_seconds(Clock::now()) < seconds) std::this_thread::sleep_for(50ms);
 }
 
-testing::AssertionResult ShowTest::shows_in_turn(std::span<const SceneStretch> stretches) {
-    const auto deadline = [&](const SceneStretch& stretch) { return at_music(stretch.until) + slow_frame_allowance; };
-    const auto shot_name = [&](const SceneStretch& stretch) {
-        return fmt::format("{}-{}-{:.0f}s", name_, name_of(stretch.look), stretch.from);
-    };
-    std::vector<bool> shown(stretches.size(), false);
-    std::string seen;  // each screenshot's look, for a failure's message
-    // The show never goes back: once a stretch has shown its look, those before it are over.
-    const auto open_stretches = [&](Clock::time_point time) {
-        const auto last_shown = std::find(shown.rbegin(), shown.rend(), true);
-        std::vector<std::size_t> open;
-        for (auto at = static_cast<std::size_t>(shown.rend() - last_shown); at < stretches.size(); ++at) {
-            if (time <= deadline(stretches[at])) open.push_back(at);
+std::optional<ScreenLook> ShowTest::screen_shows_a_possible_row(const std::string& label) {
+    // A frame reaches the screen in strips, so a screenshot may hold parts of two: a picture no
+    // row can show must last to be a fault.
+    for (int attempt = 1;; ++attempt) {
+        const auto begin = Clock::now();
+        const auto screen = headless::grab_screen(display_.name());
+        const auto end = Clock::now();
+        const ScreenLook look = look_of(screen);
+        const auto& show = rows();
+        const LookSet possible = show.possible_looks(begin, end);
+        if (possible.contains(look)) return look;
+        if (attempt < glimpses) {
+            std::this_thread::sleep_for(glimpse_period);
+            continue;
         }
-        return open;
-    };
-    for (auto open = open_stretches(Clock::now()); !open.empty(); open = open_stretches(Clock::now())) {
-        double next_start = stretches[open.front()].from;
-        for (const auto at : open) next_start = std::min(next_start, stretches[at].from);
-        wait_for_music(next_start);
-
-        const double taken_at = music_seconds();
-        const auto path = screenshot(name_ + "-latest");
-        const ScreenLook look = look_of(headless::read_rgb_png(path));
-        seen += fmt::format(" {} at {:.1f} s,", name_of(look), taken_at);
-        for (const auto at : open) {
-            if (stretches[at].look == look && stretches[at].from <= taken_at) {
-                shown[at] = true;
-                std::filesystem::copy_file(path, artefacts_folder() / (shot_name(stretches[at]) + ".png"),
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
-        }
-        if (!program_->running()) break;
-        std::this_thread::sleep_for(500ms);
+        const RowRange range = show.screen_rows(begin, end);
+        const auto path = artefacts_folder() / fmt::format("{}-{}.png", name_, label);
+        headless::write_rgb_png(screen, path.string());
+        ADD_FAILURE() << fmt::format(
+            "from {:.1f} to {:.1f} s of music the screen showed {} ({}) {} times in a row, but the logged frames "
+            "and the music put the show on rows {} to {}, which show {}",
+            show.earliest_music_seconds(begin), show.latest_music_seconds(end), name_of(look), path.string(),
+            glimpses, range.first, range.last, possible.names());
+        return std::nullopt;
     }
+}
 
-    std::string missed;
-    for (std::size_t at = 0; at < stretches.size(); ++at) {
-        if (!shown[at]) {
-            missed += fmt::format(" {} from {} s of music to {} s and {} s more;", name_of(stretches[at].look),
-                                  stretches[at].from, stretches[at].until, slow_frame_allowance.count());
+testing::AssertionResult ShowTest::follows_music_to(std::size_t row) {
+    auto last_record = Clock::now();
+    std::size_t frames = rows().frame_count();
+    bool mark_seen = false;
+    for (int shot = 0;; ++shot) {
+        const auto begin = Clock::now();
+        const bool settled = rows().settled_on(row, begin);
+        const auto look = screen_shows_a_possible_row(fmt::format("row-{}-shot-{}", row, shot));
+        if (!look) return testing::AssertionFailure() << "a screenshot on the way to row " << row << " failed";
+        const RowRange shown = rows().screen_rows(begin, Clock::now());
+        mark_seen = mark_seen || (*look == mark_of(row) && shown.last >= row);
+        if (settled && mark_seen) return testing::AssertionSuccess();
+        if (shown.first > last_row_of_kind(row)) {
+            return testing::AssertionFailure() << "the show passed rows " << row << " to " << last_row_of_kind(row)
+                                               << " without a screenshot showing " << name_of(mark_of(row));
         }
+        if (!program_->running()) return testing::AssertionFailure() << "the program ended before row " << row;
+        if (rows().frame_count() != frames) {
+            frames = rows().frame_count();
+            last_record = Clock::now();
+        } else if (Clock::now() - last_record > stalled_after) {
+            return testing::AssertionFailure() << "no frame-rate record for " << stalled_after.count()
+                                               << " s before row " << row;
+        }
+        std::this_thread::sleep_for(watch_period);
     }
-    if (missed.empty()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "no screenshot showed" << missed
-                                       << (program_->running() ? "" : " the program ended;") << " seen:" << seen;
 }
 
-std::vector<std::chrono::sys_seconds> ShowTest::frame_rate_record_times() const {
-    return record_times(program_stderr(), frame_rate_message_end);
-}
-
-void ShowTest::expect_show_goes_on_to(const SceneStretch& later, std::chrono::system_clock::time_point fault_end) {
-    EXPECT_TRUE(shows(later));
-    const auto times = frame_rate_record_times();
-    const auto second = std::chrono::floor<std::chrono::seconds>(fault_end);
-    EXPECT_TRUE(std::any_of(times.begin(), times.end(), [&](auto time) { return time >= second; }))
-        << "no frame-rate record after the fault";
-    end_with_escape();
+std::chrono::seconds ShowTest::exit_allowance() {
+    return 20s + 2 * std::chrono::ceil<std::chrono::seconds>(rows().longest_frame_gap());
 }
 
 void ShowTest::end_with_escape() {
     xdotool({"key", "Escape"});
-    // Escape waits for the frame being drawn, a few seconds for a bolt or smoke frame.
-    expect_clean_exit(60s);
+    expect_clean_exit(exit_allowance());
 }
 
 }  // namespace zeltra

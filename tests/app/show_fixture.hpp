@@ -1,68 +1,58 @@
 #pragma once
-// The whole show run headless, followed by the music's clock as the test sees it.
+// The whole show run headless and watched against the music: each screenshot must show a
+// row the show may be on, by the music's clock and by the frames the program logged.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <span>
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "app/frame_record_watch.hpp"
 #include "app/program_fixture.hpp"
 #include "app/screen_look.hpp"
+#include "app/show_rows.hpp"
 
 namespace zeltra {
 
-// A stretch of music, in seconds from its start, during which the screen shows `look`; a few
-// seconds in from both ends of the timeline rows that give it, since the test's clock is only
-// as good as the first frame-rate record.
-struct SceneStretch {
-    ScreenLook look;
-    double from;
-    double until;
-};
-
-inline constexpr SceneStretch first_slide{ScreenLook::Slide, 5.0, 9.5};     // (0, 24) to (1, 22)
-inline constexpr SceneStretch discs{ScreenLook::Discs, 36.0, 48.0};        // (3, 45) to (7, 0)
-inline constexpr SceneStretch bolts{ScreenLook::Bolts, 53.0, 64.0};        // (7, 0) to (10, 0)
-inline constexpr SceneStretch ocean{ScreenLook::Ocean, 69.0, 86.0};        // (10, 0) to (14, 0)
-inline constexpr SceneStretch middle_slides{ScreenLook::Slide, 94.5, 97.5};  // (15, 0) to (16, 0)
-// The four-beam smoke, whose colours leave no doubt: (19, 0) to (24, 0).
-inline constexpr SceneStretch smoke{ScreenLook::Smoke, 117.0, 139.0};
-inline constexpr SceneStretch last_slide{ScreenLook::Slide, 155.0, 165.0};  // from (25, 61), 151.8 s, on
+// Timeline rows the tests watch for, and when the music reaches them.
+inline constexpr std::size_t demo_card_row = 3;     // the "a demo by" card, 11.4 s into the music
+inline constexpr std::size_t discs_row = 11;        // 38.7 s
+inline constexpr std::size_t first_bolts_row = 13;  // 50.7 s, in from the right
+inline constexpr std::size_t bolts_row = 14;        // 54.7 s
+inline constexpr std::size_t first_ocean_row = 16;  // 66.7 s, in from the right
+inline constexpr std::size_t last_row = 32;         // the closing card, 151.8 s
 
 class ShowTest : public ProgramTest {
 protected:
     using Clock = std::chrono::steady_clock;
 
-    // Starts the program with its info records on and waits for the first frame-rate record,
-    // which the first frame writes half a second or a little more after the music starts.
+    // Starts the program with its info records on and finds when its music started: the
+    // moment its stream appears in the sound server.
     bool start_show(const std::string& name);
 
-    Clock::time_point at_music(double seconds) const;
-    void wait_for_music(double seconds) const;
-    double music_seconds() const;
-    // The music stood still for `pause`, as it does while the process is stopped.
-    void delay_music(Clock::duration pause) { music_start_ += pause; }
+    // Screenshots, each checked against the rows the show may be on, until the logged frames
+    // put the show on `row` or later, past its transition, and a screenshot has shown the
+    // row's mark while the show may have been on it.
+    testing::AssertionResult follows_music_to(std::size_t row);
 
-    // Screenshots, one every second or so, until each stretch has shown its look. A frame that
-    // began before a stretch's end may reach the screen much later on a busy machine (a bolt
-    // frame takes seconds on SwiftShader), so each stretch is watched a while past its end;
-    // stretches may overlap. The screenshot that showed a stretch's look stays in the
-    // artefacts folder.
-    testing::AssertionResult shows_in_turn(std::span<const SceneStretch> stretches);
-    testing::AssertionResult shows(const SceneStretch& stretch) { return shows_in_turn({&stretch, 1}); }
+    // One screenshot checked against the rows the show may be on; kept in the artefacts
+    // folder under `label` if it fails. Its look, if it passed.
+    std::optional<ScreenLook> screen_shows_a_possible_row(const std::string& label);
 
-    std::vector<std::chrono::sys_seconds> frame_rate_record_times() const;
+    void wait_for_music(double seconds);
+    // The frame-rate records so far, read into `rows_`.
+    const ShowRows& rows();
 
-    // After a fault that ended at `fault_end`, the show reaches `later`, its frames go on
-    // writing frame-rate records, and Escape still ends it cleanly.
-    void expect_show_goes_on_to(const SceneStretch& later, std::chrono::system_clock::time_point fault_end);
-
+    // Escape, or a close request, waits for the frame being drawn.
+    std::chrono::seconds exit_allowance();
     void end_with_escape();
+
+    std::optional<ShowRows> rows_;
 
 private:
     std::string name_;
-    Clock::time_point music_start_;
+    std::unique_ptr<FrameRecordWatch> records_;
 };
 
 }  // namespace zeltra

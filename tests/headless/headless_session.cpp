@@ -29,6 +29,10 @@ VirtualDisplay::VirtualDisplay() {
     name_ = ":" + number;
 }
 
+void VirtualDisplay::pause() { server_->send_signal(SIGSTOP); }
+
+void VirtualDisplay::resume() { server_->send_signal(SIGCONT); }
+
 NullSoundServer::NullSoundServer() {
     char folder_template[] = "/tmp/zeltra-pulse-XXXXXX";
     runtime_dir_ = mkdtemp(folder_template);
@@ -58,6 +62,13 @@ NullSoundServer::~NullSoundServer() {
 void NullSoundServer::stop() {
     server_->send_signal(SIGKILL);
     server_->wait_for_exit(std::chrono::seconds(5));
+}
+
+bool NullSoundServer::has_stream() const {
+    int status = -1;
+    const auto streams = run_and_capture({"pactl", "list", "short", "sink-inputs"}, &status, environment());
+    if (status != 0) throw std::runtime_error("pactl cannot list the sound server's streams");
+    return !streams.empty();
 }
 
 std::vector<std::string> NullSoundServer::environment() const {

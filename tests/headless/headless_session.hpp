@@ -14,6 +14,10 @@ public:
     VirtualDisplay();
     const std::string& name() const { return name_; }  // ":N"
     std::vector<std::string> environment() const { return {"DISPLAY=" + name_}; }
+    // Stops and resumes the server, as a hung display would stand still: its clients wait
+    // wherever they need an answer or room to write.
+    void pause();
+    void resume();
 
 private:
     std::unique_ptr<ChildProcess> server_;
@@ -27,6 +31,8 @@ public:
     NullSoundServer();
     ~NullSoundServer();
     std::vector<std::string> environment() const;
+    // Whether a client has a playback stream open on the server.
+    bool has_stream() const;
     // Kills the server at once, as a crash would; its clients lose their connections.
     void stop();
 

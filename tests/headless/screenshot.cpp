@@ -1,5 +1,7 @@
 #include "headless/screenshot.hpp"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <png.h>
 
 #include <stdexcept>
@@ -28,6 +30,42 @@ RgbImage read_rgb_png(const std::string& path) {
         throw std::runtime_error("cannot decode " + path + ": " + image.message);
     }
     return result;
+}
+
+RgbImage grab_screen(const std::string& display_name) {
+    Display* display = XOpenDisplay(display_name.c_str());
+    if (display == nullptr) throw std::runtime_error("cannot open display " + display_name);
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* shot = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (shot == nullptr) {
+        XCloseDisplay(display);
+        throw std::runtime_error("cannot read the screen of " + display_name);
+    }
+    RgbImage image{static_cast<std::uint32_t>(shot->width), static_cast<std::uint32_t>(shot->height), {}};
+    image.samples.reserve(std::size_t{image.width} * image.height * 3);
+    for (std::uint32_t y = 0; y < image.height; ++y) {
+        for (std::uint32_t x = 0; x < image.width; ++x) {
+            const unsigned long pixel = XGetPixel(shot, static_cast<int>(x), static_cast<int>(y));
+            image.samples.push_back(static_cast<std::uint8_t>((pixel & shot->red_mask) >> 16));
+            image.samples.push_back(static_cast<std::uint8_t>((pixel & shot->green_mask) >> 8));
+            image.samples.push_back(static_cast<std::uint8_t>(pixel & shot->blue_mask));
+        }
+    }
+    XDestroyImage(shot);
+    XCloseDisplay(display);
+    return image;
+}
+
+bool write_rgb_png(const RgbImage& image, const std::string& path) {
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    header.width = image.width;
+    header.height = image.height;
+    header.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&header, path.c_str(), 0, image.samples.data(), 0, nullptr) != 0;
 }
 
 PixelStatistics pixel_statistics(const RgbImage& image) {

@@ -19,6 +19,13 @@ struct RgbImage {
 // The PNG at `path`, alpha dropped; an unreadable file throws std::runtime_error.
 RgbImage read_rgb_png(const std::string& path);
 
+// The whole screen of `display_name`, read straight from the X server: fast enough to watch a
+// show several times a second. A display that cannot be read throws std::runtime_error.
+RgbImage grab_screen(const std::string& display_name);
+
+// `image` as a PNG at `path`; false if it cannot be written.
+bool write_rgb_png(const RgbImage& image, const std::string& path);
+
 struct PixelStatistics {
     std::uint64_t pixel_count = 0;
     double mean = 0.0;                   // of all red, green and blue samples, 0 to 255

@@ -1,0 +1,15 @@
+#pragma once
+// When the music reaches each row of the show's timeline, found by playing the embedded module
+// the way the program's player does.
+#include <cstddef>
+#include <span>
+
+namespace zeltra {
+
+// Seconds from the music's start to each row's start position, in timeline order.
+std::span<const double> row_start_seconds();
+
+// The last row whose start the music has reached `seconds` after its start.
+std::size_t row_at_music(double seconds);
+
+}  // namespace zeltra
