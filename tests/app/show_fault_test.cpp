@@ -105,9 +105,6 @@ TEST_F(ShowTest, GoesOnAfterAStormOfWindowChanges) {
     const auto geometry = xdotool({"getwindowgeometry", window_});
     EXPECT_NE(geometry.find("Geometry: 1920x1080"), std::string::npos) << geometry;
     EXPECT_TRUE(follows_music_to(discs_row));
-    // On two busy cores an Escape typed here once went unheard: the focus is given again, as
-    // a user would click the window before typing.
-    xdotool({"windowfocus", "--sync", window_});
     end_with_escape();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "app/screen_look.hpp"
@@ -17,8 +18,9 @@ constexpr auto watch_period = 500ms;
 // Screenshots of a picture no row can show, and the time between them, before that fails.
 constexpr int glimpses = 3;
 constexpr auto glimpse_period = 150ms;
-// A program that logs no frame for this long has stopped drawing; the slowest frames here
-// (bolts on two busy cores) take about 25 s.
+// The slowest frames here, the first bolt frames on two busy cores, take up to 27 s.
+constexpr auto slowest_frame = 40s;
+// A program that logs no frame for this long has stopped drawing.
 constexpr auto stalled_after = 180s;
 
 }  // namespace
@@ -110,7 +112,11 @@ testing::AssertionResult ShowTest::follows_music_to(std::size_t row) {
 }
 
 std::chrono::seconds ShowTest::exit_allowance() {
-    return 20s + 2 * std::chrono::ceil<std::chrono::seconds>(rows().longest_frame_gap());
+    // The frame being drawn when the request comes and the redraw queued ahead of it both come
+    // first, and either may be a bolt frame even if none has been drawn yet.
+    const auto frame = std::max(std::chrono::ceil<std::chrono::seconds>(rows().longest_frame_gap()),
+                                std::chrono::seconds(slowest_frame));
+    return 20s + 2 * frame;
 }
 
 void ShowTest::end_with_escape() {

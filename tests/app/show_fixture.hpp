@@ -44,7 +44,8 @@ protected:
     // The frame-rate records so far, read into `rows_`.
     const ShowRows& rows();
 
-    // Escape, or a close request, waits for the frame being drawn.
+    // Escape, or a close request, waits for the frame being drawn and for the one whose
+    // redraw was asked for before it.
     std::chrono::seconds exit_allowance();
     void end_with_escape();
 
