@@ -18,7 +18,7 @@ constexpr auto watch_period = 500ms;
 // Screenshots of a picture no row can show, and the time between them, before that fails.
 constexpr int glimpses = 3;
 constexpr auto glimpse_period = 150ms;
-// The slowest frames here, the first bolt frames on two busy cores, take up to 27 s.
+// The slowest frames here, bolt frames on two busy cores, take up to 34 s.
 constexpr auto slowest_frame = 40s;
 // A program that logs no frame for this long has stopped drawing.
 constexpr auto stalled_after = 180s;
