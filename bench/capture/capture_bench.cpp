@@ -15,7 +15,6 @@
 #include "capture/show_capture.hpp"
 #include "demo/frame/render_target.hpp"
 #include "demo/frame/scene_passes.hpp"
-#include "demo/frame/shader_sources.hpp"
 #include "demo/frame/update_demo.hpp"
 #include "demo/timeline/scene_switch.hpp"
 #include "gpu/wait.hpp"
@@ -34,21 +33,12 @@ struct Rig {
     TextureBundle depth = create_depth_texture(capture.gpu().device.get());
     TextureBundle surface = create_render_target(capture.gpu().device.get(), capture::CAPTURE_SURFACE_FORMAT,
                                                  WGPUTextureUsage_RenderAttachment | WGPUTextureUsage_CopySrc);
-    gpu::RenderPipeline final_pipeline = [this] {
-        const WGPUDevice device = capture.gpu().device.get();
-        const gpu::ShaderModule module = create_shader_module(device, "shaderpassfinal.wgsl");
-        return create_final_pipeline(device, module.get(), capture.demo().texture_bind_group_layout.get(),
-                                     capture.demo().uniform_bind_group_layout.get(), capture::CAPTURE_SURFACE_FORMAT);
-    }();
+    gpu::RenderPipeline final_pipeline =
+        create_final_pipeline_for(capture.gpu().device.get(), capture.demo(), capture::CAPTURE_SURFACE_FORMAT);
 };
 
 Rig& rig() {
     static Rig* const built = new Rig();
-    return *built;
-}
-
-const bench::OneSamplePass& one_sample_pass() {
-    static const bench::OneSamplePass* const built = new bench::OneSamplePass();
     return *built;
 }
 
@@ -95,7 +85,7 @@ void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, 
     // The kind's first step pays for pipelines and bind groups first used by the implementation.
     run_step(r, work);
 
-    bench::SubmissionTime references = one_sample_pass().median_time();
+    bench::SubmissionTime references = bench::one_sample_pass().median_time();
     bench::Elapsed steps;
     for (auto _ : state) {
         const bench::Stopwatch stopwatch;
@@ -103,7 +93,7 @@ void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, 
         steps += stopwatch.elapsed();
     }
     r.png_writer.finish();
-    references += one_sample_pass().median_time();
+    references += bench::one_sample_pass().median_time();
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["ms"] = 1000.0 * steps.wall / iterations;
     state.counters["cpu_ms"] = 1000.0 * steps.thread_cpu / iterations;

@@ -13,7 +13,6 @@
 #include "demo/frame/demo_state.hpp"
 #include "demo/frame/render_size.hpp"
 #include "demo/frame/scene_passes.hpp"
-#include "demo/frame/shader_sources.hpp"
 #include "demo/frame/update_demo.hpp"
 #include "one_sample_pass.hpp"
 #include "support/gpu_context.hpp"
@@ -39,17 +38,9 @@ Show& show() {
         auto* made = new Show{build_demo_state(gpu.device.get(), gpu.queue.get(), SURFACE_FORMAT, test::silent_music()),
                               create_depth_texture(gpu.device.get()),
                               test::make_target(RENDER_WIDTH, RENDER_HEIGHT, SURFACE_FORMAT), {}};
-        const gpu::ShaderModule module = create_shader_module(gpu.device.get(), "shaderpassfinal.wgsl");
-        made->final_pipeline =
-            create_final_pipeline(gpu.device.get(), module.get(), made->demo.texture_bind_group_layout.get(),
-                                  made->demo.uniform_bind_group_layout.get(), SURFACE_FORMAT);
+        made->final_pipeline = create_final_pipeline_for(gpu.device.get(), made->demo, SURFACE_FORMAT);
         return made;
     }();
-    return *built;
-}
-
-const bench::OneSamplePass& one_sample_pass() {
-    static const bench::OneSamplePass* const built = new bench::OneSamplePass();
     return *built;
 }
 
@@ -66,7 +57,7 @@ void frame_work(benchmark::State& state, SceneKind kind, std::uint32_t param) {
     };
     // The kind's first frames pay for pipelines and bind groups first used by the implementation.
     for (int warm_up = 0; warm_up < 2; ++warm_up) test::submit_and_wait(gpu, frame());
-    bench::SubmissionTime references = one_sample_pass().median_time();
+    bench::SubmissionTime references = bench::one_sample_pass().median_time();
     bench::SubmissionTime frames{0.0, 0.0};
     for (auto _ : state) {
         gpu::CommandEncoder encoder = frame();
@@ -74,7 +65,7 @@ void frame_work(benchmark::State& state, SceneKind kind, std::uint32_t param) {
         frames += bench::time_submission(std::move(encoder));
         state.ResumeTiming();
     }
-    references += one_sample_pass().median_time();
+    references += bench::one_sample_pass().median_time();
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["gpu_ms"] = 1000.0 * frames.wall / iterations;
     state.counters["gpu_x_one_sample_pass"] = 2.0 * frames.wall / iterations / references.wall;

@@ -89,4 +89,9 @@ SubmissionTime time_submission(const std::function<void(WGPUCommandEncoder)>& re
     return time_submission(std::move(encoder));
 }
 
+const OneSamplePass& one_sample_pass() {
+    static const OneSamplePass* const built = new OneSamplePass();
+    return *built;
+}
+
 }  // namespace zeltra::bench

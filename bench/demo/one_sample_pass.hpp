@@ -50,4 +50,8 @@ private:
     gpu::Buffer instances_;
 };
 
+// The process's one pass, made on first use and kept to the end like the benchmarks' other
+// GPU objects.
+const OneSamplePass& one_sample_pass();
+
 }  // namespace zeltra::bench

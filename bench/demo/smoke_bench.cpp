@@ -104,16 +104,11 @@ SmokeScene& scene() {
     return *built;
 }
 
-const bench::OneSamplePass& one_sample_pass() {
-    static const bench::OneSamplePass* const built = new bench::OneSamplePass();
-    return *built;
-}
-
 // Times each iteration's submission by hand: the GPU's work ends in the wait. Beside each
 // iteration, untimed, the reference pass runs too, so a load on the machine that comes and
 // goes weighs on both sides of the ratios alike.
 void run_timed(benchmark::State& state, const std::function<void(WGPUCommandEncoder)>& record) {
-    const bench::OneSamplePass& reference = one_sample_pass();
+    const bench::OneSamplePass& reference = bench::one_sample_pass();
     bench::SubmissionTime total{0.0, 0.0};
     bench::SubmissionTime reference_total{0.0, 0.0};
     for (auto _ : state) {
@@ -129,7 +124,7 @@ void run_timed(benchmark::State& state, const std::function<void(WGPUCommandEnco
 }
 
 void one_sample_pass_at_render_size(benchmark::State& state) {
-    run_timed(state, [](WGPUCommandEncoder encoder) { one_sample_pass().record(encoder); });
+    run_timed(state, [](WGPUCommandEncoder encoder) { bench::one_sample_pass().record(encoder); });
 }
 BENCHMARK(one_sample_pass_at_render_size)->Unit(benchmark::kMillisecond)->UseManualTime();
 

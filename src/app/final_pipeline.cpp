@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "demo/frame/demo_state.hpp"
 #include "demo/frame/render_size.hpp"
 #include "demo/frame/scene_pipeline.hpp"
+#include "demo/frame/shader_sources.hpp"
 #include "gpu/object_creation.hpp"
 #include "gpu/resource_descriptors.hpp"
 #include "gpu/srgb_format.hpp"
@@ -38,6 +40,13 @@ gpu::RenderPipeline create_final_pipeline(WGPUDevice device, WGPUShaderModule mo
     const gpu::PipelineLayout layout = gpu::create_pipeline_layout(device, "Render Pipeline Layout final", groups);
     return create_surface_pipeline(device, "Render Pipeline final", layout.get(), module, gpu::ALPHA_BLENDING,
                                    gpu::srgb_form(surface_format));
+}
+
+gpu::RenderPipeline create_final_pipeline_for(WGPUDevice device, const DemoState& demo,
+                                              WGPUTextureFormat surface_format) {
+    const gpu::ShaderModule module = create_shader_module(device, "shaderpassfinal.wgsl");
+    return create_final_pipeline(device, module.get(), demo.texture_bind_group_layout.get(),
+                                 demo.uniform_bind_group_layout.get(), surface_format);
 }
 
 }  // namespace zeltra

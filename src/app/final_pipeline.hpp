@@ -6,6 +6,8 @@
 
 namespace zeltra {
 
+struct DemoState;
+
 // "depth_texture": Depth32Float at the render size, whatever the window's size.
 TextureBundle create_depth_texture(WGPUDevice device);
 
@@ -16,5 +18,10 @@ gpu::RenderPipeline create_final_pipeline(WGPUDevice device, WGPUShaderModule mo
                                           WGPUBindGroupLayout texture_bind_group_layout,
                                           WGPUBindGroupLayout uniform_bind_group_layout,
                                           WGPUTextureFormat surface_format);
+
+// The same for `demo`'s bind group layouts, its shader module made here: for what draws the
+// show outside the program's start-up, whose order makes the module before the demo state.
+gpu::RenderPipeline create_final_pipeline_for(WGPUDevice device, const DemoState& demo,
+                                              WGPUTextureFormat surface_format);
 
 }  // namespace zeltra

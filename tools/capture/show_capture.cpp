@@ -6,7 +6,6 @@
 #include "capture/capture_plan.hpp"
 #include "demo/frame/render_target.hpp"
 #include "demo/frame/scene_passes.hpp"
-#include "demo/frame/shader_sources.hpp"
 #include "demo/frame/update_demo.hpp"
 #include "demo/timeline/scene_switch.hpp"
 #include "gpu/device_setup.hpp"
@@ -43,12 +42,6 @@ CaptureGpu create_capture_gpu() {
     return gpu;
 }
 
-gpu::RenderPipeline final_pipeline_for(WGPUDevice device, const DemoState& demo) {
-    const gpu::ShaderModule module = create_shader_module(device, "shaderpassfinal.wgsl");
-    return create_final_pipeline(device, module.get(), demo.texture_bind_group_layout.get(),
-                                 demo.uniform_bind_group_layout.get(), CAPTURE_SURFACE_FORMAT);
-}
-
 // The next step's switch copies the picture on screen now, which the passes draw in every
 // kind but a slide (the slide itself is copied) and a blank (cleared by its update). Only a
 // row that fades, slides or blinks from it ever shows that copy: the next switch replaces it.
@@ -68,7 +61,7 @@ ShowCapture::ShowCapture(std::uint32_t steps_per_second)
       demo_(build_demo_state(gpu_.device.get(), gpu_.queue.get(), CAPTURE_SURFACE_FORMAT, unplayed_music(),
                              clock_.source())),
       depth_(create_depth_texture(gpu_.device.get())),
-      final_pipeline_(final_pipeline_for(gpu_.device.get(), demo_)),
+      final_pipeline_(create_final_pipeline_for(gpu_.device.get(), demo_, CAPTURE_SURFACE_FORMAT)),
       frame_(create_render_target(gpu_.device.get(), CAPTURE_SURFACE_FORMAT,
                                   WGPUTextureUsage_RenderAttachment | WGPUTextureUsage_CopySrc)),
       readback_(gpu_.device.get()) {}

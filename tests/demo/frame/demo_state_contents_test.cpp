@@ -17,7 +17,6 @@
 #include "demo/frame/demo_state.hpp"
 #include "demo/frame/render_size.hpp"
 #include "demo/frame/scene_passes.hpp"
-#include "demo/frame/shader_sources.hpp"
 #include "demo/geometry/camera.hpp"
 #include "demo/scenes/scene_pass.hpp"
 #include "demo/timeline/scene_switch.hpp"
@@ -108,10 +107,8 @@ protected:
     static void SetUpTestSuite() {
         demo_ = build(WGPUTextureFormat_BGRA8UnormSrgb).release();
         const WGPUDevice device = test::gpu_context().device.get();
-        const gpu::ShaderModule module = create_shader_module(device, "shaderpassfinal.wgsl");
-        final_pipeline_ = new gpu::RenderPipeline(
-            create_final_pipeline(device, module.get(), demo_->texture_bind_group_layout.get(),
-                                  demo_->uniform_bind_group_layout.get(), WGPUTextureFormat_BGRA8UnormSrgb));
+        final_pipeline_ =
+            new gpu::RenderPipeline(create_final_pipeline_for(device, *demo_, WGPUTextureFormat_BGRA8UnormSrgb));
     }
     static void TearDownTestSuite() {
         delete final_pipeline_;
