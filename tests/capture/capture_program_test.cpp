@@ -113,6 +113,17 @@ TEST(CaptureProgram, TheSameOptionsGiveTheSameFilesOnOneCoreOrMany) {
     EXPECT_TRUE(files == files_of(one)) << "a file differs between the runs";
 }
 
+TEST(CaptureProgram, AFramesTableThatCannotBeWrittenEndsItWithAnError) {
+    // A full disk, as /dev/full plays one.
+    const fs::path folder = fresh_folder("full");
+    fs::create_directories(folder);
+    fs::create_symlink("/dev/full", folder / "frames.tsv");
+    const CaptureRun run = run_capture(folder, {"--out", folder.string(), "--to", "0.1", "--fps", "10"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("fatal error: cannot write " + (folder / "frames.tsv").string()), std::string::npos)
+        << run.errors;
+}
+
 TEST(CaptureProgram, AVideoHoldsTheWrittenFramesWithTheirMusic) {
     const fs::path folder = fresh_folder("video");
     const std::string video = (folder / "show.mp4").string();

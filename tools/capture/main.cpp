@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "base/fatal.hpp"
 #include "capture/capture_files.hpp"
 #include "capture/capture_options.hpp"
 #include "capture/capture_plan.hpp"
@@ -63,6 +64,7 @@ void run(const CapturePlan& plan, const std::filesystem::path& out) {
     png_writer.finish();
     report(plan.last_step + 1, written, "\n");
     table.close();
+    zeltra::check(!table.fail(), fmt::format("cannot write {}", (out / FRAMES_TABLE).string()));
     write_wav(out / MUSIC_FILE, music, CAPTURE_SAMPLE_RATE);
 }
 
