@@ -31,9 +31,9 @@ if ((${#missing[@]})); then
 fi
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || fail "the MinGW-w64 toolchain (x86_64-w64-mingw32-g++-posix) is missing"
 [ -x /usr/lib/wine/wine64 ] || fail "Wine (/usr/lib/wine/wine64, Debian's wine64) is missing"
-# Wine's Vulkan passes calls to the host's driver: the tests use SwiftShader (scripts/setup.sh).
-[ -f /usr/lib/chromium/vk_swiftshader_icd.json ] ||
-  fail "no Vulkan driver for Wine: /usr/lib/chromium/vk_swiftshader_icd.json is missing; run scripts/setup.sh"
+# Wine's Vulkan passes calls to the host's driver: the tests use lavapipe (scripts/setup.sh).
+[ -f /usr/share/vulkan/icd.d/lvp_icd.json ] ||
+  fail "no Vulkan driver for Wine: /usr/share/vulkan/icd.d/lvp_icd.json is missing; run scripts/setup.sh"
 
 # Dawn for Windows, the same Dawn as the Linux library.
 bash scripts/fetch-dawn.sh bun-webgpu-win32-x64 0.1.5 a5837dcd2ad4c4f96d561e945408894617d23f476cc10ba8142a0c26d2d59d76 \

@@ -8,9 +8,9 @@ bash scripts/setup.sh >&2
 bash scripts/build.sh >&2
 program=build/src/app/zeltra_demo
 
-# Without a GPU render node, Vulkan runs on SwiftShader, the software driver.
+# Without a GPU render node, Vulkan runs on lavapipe, Mesa's software driver.
 if ! compgen -G "/dev/dri/renderD*" >/dev/null && [ -z "${VK_ICD_FILENAMES:-}" ]; then
-  export VK_ICD_FILENAMES=/usr/lib/chromium/vk_swiftshader_icd.json
+  export VK_ICD_FILENAMES=/usr/share/vulkan/icd.d/lvp_icd.json
 fi
 
 if [ -n "${DISPLAY:-}" ]; then

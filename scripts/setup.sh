@@ -11,7 +11,7 @@ packages=(
   libxmp-dev libturbojpeg0-dev libpng-dev libtinyobjloader-dev libglm-dev
   libfreetype-dev fonts-dejavu-core
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils ffmpeg
-  chromium libvulkan1 libvulkan-dev libx11-xcb-dev
+  libvulkan1 libvulkan-dev
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -22,6 +22,27 @@ if ((${#missing[@]})); then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+# The software GPU for machines without one: Mesa 25's lavapipe from Debian's backports (the
+# lavapipe of Mesa 22.3 in bookworm itself is refused by Dawn).
+backports_list=/etc/apt/sources.list.d/zeltra-backports.sources
+if [ ! -f "$backports_list" ]; then
+  cat >"$backports_list" <<'SOURCES'
+Types: deb
+URIs: http://deb.debian.org/debian
+Suites: bookworm-backports
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  apt-get update -qq
+fi
+lavapipe_version=$(dpkg-query -W -f='${Version}' mesa-vulkan-drivers 2>/dev/null || true)
+if ! dpkg --compare-versions "${lavapipe_version:-0}" ge 25; then
+  echo "setup: installing mesa-vulkan-drivers from bookworm-backports"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -t bookworm-backports \
+    mesa-vulkan-drivers >/dev/null
+fi
+[ -f /usr/share/vulkan/icd.d/lvp_icd.json ] || { echo "setup: lavapipe's /usr/share/vulkan/icd.d/lvp_icd.json is missing" >&2; exit 1; }
 command -v npm >/dev/null || { DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm >/dev/null; }
 
 # Dawn, prebuilt, from the npm registry; the tarball is pinned by its hash.

@@ -1,10 +1,10 @@
 // The program's resident memory: after start-up, set against the bytes of the GPU objects it
-// holds (SwiftShader keeps them in host memory) plus the runtime's baseline, and sampled over a
+// holds (a software driver keeps them in host memory) plus the runtime's baseline, and sampled over a
 // long run to show whether it stays flat.
 //
 //   build/bench/app/memory_record [SECONDS [SAMPLE_SECONDS]]      (600 and 5 by default)
 //
-// with VK_ICD_FILENAMES=/usr/lib/chromium/vk_swiftshader_icd.json on a machine without a GPU.
+// with VK_ICD_FILENAMES=/usr/share/vulkan/icd.d/lvp_icd.json on a machine without a GPU.
 //
 // It starts its own Xvfb display and PulseAudio null sink. The baseline is this tool's own
 // resident memory once it holds what the program holds before its demo state: the same

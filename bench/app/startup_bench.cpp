@@ -1,7 +1,7 @@
 // Start-up: from the process's launch to its first presented frame, and build_demo_state whole
 // and by phase, each beside the time the 25 embedded pictures take to decode on one core in the
 // same run ("x_decode_one_core"). Needs a display, a sound server and a Vulkan driver: run it
-// through run_headless with SwiftShader (see README).
+// through run_headless with lavapipe (see README).
 //
 // The launch is measured once per process, as the first benchmark: run the program several
 // times for a median. The other benchmarks build on a fresh device each time, as the program
@@ -65,7 +65,7 @@ void launch_to_first_frame(benchmark::State& state) {
         const double before_loop = bench::seconds_since_launch();
         auto* show = new LaunchedShow;
         const double initialised = bench::seconds_since_launch();
-        // SwiftShader's present waits for the frame's work, so its return is the frame on screen.
+        // A software driver's present waits for the frame's work, so its return is the frame on screen.
         render_frame(show->app);
         const bench::Elapsed presented{bench::seconds_since_launch(), bench::process_cpu_seconds()};
         state.SetIterationTime(presented.wall);

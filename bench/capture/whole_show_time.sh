@@ -6,7 +6,7 @@ set -euo pipefail
 build=${1:-build}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-export VK_ICD_FILENAMES=${VK_ICD_FILENAMES:-/usr/lib/chromium/vk_swiftshader_icd.json}
+export VK_ICD_FILENAMES=${VK_ICD_FILENAMES:-/usr/share/vulkan/icd.d/lvp_icd.json}
 TIMEFORMAT='whole show: %R s wall, %U s user, %S s system'
 time "$build/tools/capture/zeltra_capture" --out "$out" --fps 30 --every 30
 echo "$(($(wc -l < "$out/frames.tsv") - 1)) frames written"

@@ -1,7 +1,7 @@
 // GPU time of the disc, bloom, ocean and composite passes at the render size, each recorded,
 // submitted and waited for, beside a full-screen pass of one texture sample per pixel in the
 // same run: the counter "x_one_sample" is a pass's time over that reference's. Runs on the
-// Vulkan driver that VK_ICD_FILENAMES selects, SwiftShader on machines without a GPU; needs no
+// Vulkan driver that VK_ICD_FILENAMES selects, lavapipe on machines without a GPU; needs no
 // display.
 #include <benchmark/benchmark.h>
 
@@ -79,7 +79,7 @@ struct Rig {
     gpu::BindGroup environment_group = create_texture_bind_group(device, layouts.texture.get(), environment);
     // A picture drawn by an earlier pass, with the targets' sampler: the bolts' picture that the
     // bloom reads, the effect picture that the composite copies. That sampler's Linear mipmap
-    // filter makes SwiftShader filter each sample twice, one level or not.
+    // filter made SwiftShader filter each sample twice, one level or not.
     TextureBundle drawn_picture = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, SHOW_FORMAT);
     gpu::BindGroup drawn_picture_group = create_texture_bind_group(device, layouts.texture.get(), drawn_picture);
 

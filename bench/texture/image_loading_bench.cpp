@@ -1,6 +1,6 @@
 // Start-up's image work: all 25 embedded pictures (24 slides and the ocean panorama), decoded
 // only (the floor set by the decoders), and decoded plus uploaded as textures.
-// Run with VK_ICD_FILENAMES pointing at a Vulkan driver (SwiftShader on machines without a GPU).
+// Run with VK_ICD_FILENAMES pointing at a Vulkan driver (lavapipe on machines without a GPU).
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -29,7 +29,7 @@ void ProgramTest::start(const std::string& name, std::vector<std::string> enviro
     stderr_path_ = (artefacts_folder() / (name + ".stderr")).string();
     for (const auto& change : display_.environment()) environment.push_back(change);
     for (const auto& change : sound_.environment()) environment.push_back(change);
-    environment.push_back("VK_ICD_FILENAMES=/usr/lib/chromium/vk_swiftshader_icd.json");
+    environment.push_back(std::string("VK_ICD_FILENAMES=") + ZELTRA_SOFTWARE_VULKAN_ICD);
     headless::ProcessOptions options;
     options.arguments = command_;
     options.environment_changes = environment;

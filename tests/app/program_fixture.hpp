@@ -1,5 +1,5 @@
 #pragma once
-// The real program, run headless: its own Xvfb display, a PulseAudio null sink and SwiftShader.
+// The real program, run headless: its own Xvfb display, a PulseAudio null sink and lavapipe.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,4 +1,4 @@
-// The real program, run headless: its own Xvfb display, a PulseAudio null sink and SwiftShader.
+// The real program, run headless: its own Xvfb display, a PulseAudio null sink and lavapipe.
 #include <gtest/gtest.h>
 
 #include <chrono>

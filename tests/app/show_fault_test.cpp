@@ -110,7 +110,7 @@ TEST_F(ShowTest, GoesOnAfterAStormOfWindowChanges) {
 
 TEST_F(ShowTest, EndsWithStatusZeroOnACloseRequestDuringAHeavyFrame) {
     ASSERT_TRUE(start_show("close-heavy"));
-    // A bolt frame takes seconds on SwiftShader, so the request comes while one is drawn.
+    // A bolt frame takes seconds on a software GPU, so the request comes while one is drawn.
     ASSERT_TRUE(follows_music_to(bolts_row));
     EXPECT_TRUE(headless::send_close_request(display_.name(), std::stoul(window_)));
     expect_clean_exit(exit_allowance());

@@ -16,8 +16,8 @@
 namespace zeltra::capture {
 namespace {
 
-// The smoke's compute pass runs every step, about 0.35 s of SwiftShader on eight cores and four
-// times that on two, through its 42 seconds: the fewer steps the better. At 5 steps a second
+// The smoke's compute pass runs every step, a good part of a second of a software GPU
+// on two cores, through its 42 seconds: the fewer steps the better. At 5 steps a second
 // the smoke, advanced 0.2 s at a time, has not risen into the first beam before the second
 // comes; at 10 it has, as in real time.
 constexpr std::uint32_t STEPS_PER_SECOND = 10;

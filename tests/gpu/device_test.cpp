@@ -1,4 +1,4 @@
-// The WebGPU layer against the linked Dawn on SwiftShader: the declarations match the binary
+// The WebGPU layer against the linked Dawn on lavapipe: the declarations match the binary
 // (what goes in through descriptors comes back through getters), the device set-up, and the
 // descriptor defaults in real passes and copies.
 #include <gmock/gmock.h>
@@ -15,7 +15,7 @@ namespace {
 using test::gpu_context;
 using test::validation_error_of;
 
-TEST(DeviceSetup, FindsSwiftShaderOnVulkan) {
+TEST(DeviceSetup, FindsTheSoftwareGpuOnVulkan) {
     EXPECT_THAT(describe_adapter(gpu_context().adapter.get()), testing::EndsWith("backend: Vulkan, type: CPU"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A headless GPU for tests: instance, adapter, device and queue on whatever Vulkan driver
-// VK_ICD_FILENAMES selects (SwiftShader under ctest, see zeltra_add_test(... GPU)). No surface.
+// VK_ICD_FILENAMES selects (lavapipe under ctest, see zeltra_add_test(... GPU)). No surface.
 //
 //   #include "support/gpu_context.hpp"
 //   #include "support/readback.hpp"

@@ -1,5 +1,5 @@
 // The Windows program under Wine, headless like the Linux one: its own Xvfb display, PulseAudio
-// null sink, SwiftShader with the xlib surface layer, and a Wine prefix of its own.
+// null sink, lavapipe, and a Wine prefix of its own.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -128,21 +128,26 @@ protected:
         return test::make_float_picture(RENDER_WIDTH, RENDER_HEIGHT, texels);
     }
 
+    // A sampler places a sample only to within its sub-texel precision, which Vulkan lets be as
+    // coarse as 4 bits: lavapipe's samples land up to 0.035 texel from where they were asked.
+    static constexpr double SAMPLE_PLACEMENT = 1.0 / 16;
+
     // Linear filtering's share of the bright texel in a sample at `position` (texels, centres
-    // at half-integers) along one axis.
-    static double tent(double position, std::uint32_t texel) {
-        return std::max(0.0, 1.0 - std::abs(position - (texel + 0.5)));
+    // at half-integers) along one axis, the sample moved `shift` texels further away.
+    static double tent(double position, std::uint32_t texel, double shift) {
+        return std::clamp(1.0 - std::abs(position - (texel + 0.5)) - shift, 0.0, 1.0);
     }
 
-    // The red channel the pass writes at window pixel (column, row): 5 g + 10 s, clamped.
-    static double expected_red(std::uint32_t column, std::uint32_t row) {
+    // The red channel the pass writes at window pixel (column, row), 5 g + 10 s, with every
+    // sample moved `shift` texels away from the bright texel (towards it where negative).
+    static double expected_red(std::uint32_t column, std::uint32_t row, double shift = 0.0) {
         const double cx = WINDOW_X + column + 0.5;
         const double cy = WINDOW_Y + row + 0.5;
         double g = 0.0;
         for (int j = -K_SIZE; j <= K_SIZE; ++j) {
             for (int i = -K_SIZE; i <= K_SIZE; ++i) {
-                g += tap_weight(j) * tap_weight(i) * BRIGHTNESS * tent(cx + TAP_SPACING * i, BRIGHT_X) *
-                     tent(cy + TAP_SPACING * j, BRIGHT_Y);
+                g += tap_weight(j) * tap_weight(i) * BRIGHTNESS * tent(cx + TAP_SPACING * i, BRIGHT_X, shift) *
+                     tent(cy + TAP_SPACING * j, BRIGHT_Y, shift);
             }
         }
         const double s = WINDOW_X + column == BRIGHT_X && WINDOW_Y + row == BRIGHT_Y ? BRIGHTNESS : 0.0;
@@ -161,10 +166,13 @@ TEST_F(BrightTexelBloom, SpreadsThroughTapsTwoPointTwoTexelsApartWithTheTablesWe
         for (std::uint32_t column = 0; column < WINDOW; ++column) {
             const test::Rgba& pixel = pixels[row * WINDOW + column];
             const std::string where = "pixel (" + std::to_string(column) + ", " + std::to_string(row) + ")";
-            const double red = expected_red(column, row);
-            EXPECT_NEAR(pixel[0], test::to_unorm8(red), 2) << where;
+            const double least = expected_red(column, row, SAMPLE_PLACEMENT);
+            const double most = expected_red(column, row, -SAMPLE_PLACEMENT);
+            EXPECT_GE(pixel[0], test::to_unorm8(least) - 2) << where;
+            EXPECT_LE(pixel[0], test::to_unorm8(most) + 2) << where;
             // Green is half as bright: the blur is linear in the picture.
-            EXPECT_NEAR(pixel[1], test::to_unorm8(red / 2), 2) << where;
+            EXPECT_GE(pixel[1], test::to_unorm8(least / 2) - 2) << where;
+            EXPECT_LE(pixel[1], test::to_unorm8(most / 2) + 2) << where;
             EXPECT_EQ(pixel[2], 0) << where;
             EXPECT_EQ(pixel[3], 255) << where;
         }
