@@ -212,7 +212,8 @@ TEST(CaptureProgram, AVideoHoldsTheWrittenFramesWithTheirMusic) {
     const std::size_t frame_bytes = 1920 * 1080 * 4;
     ASSERT_EQ(pixels.size(), 5 * frame_bytes);
     for (std::size_t frame = 0; frame < 5; ++frame) {
-        const std::string png = headless::read_file((folder / frame_file_name(400 + 5 * frame)).string());
+        const std::string name = frame_file_name(400 + 5 * frame);
+        const std::string png = headless::read_file((folder / name).string());
         const Result<DecodedImage> written = decode_png(bytes_of(png));
         ASSERT_TRUE(written.ok()) << written.error();
         double total = 0;
@@ -220,7 +221,8 @@ TEST(CaptureProgram, AVideoHoldsTheWrittenFramesWithTheirMusic) {
             if (at % 4 != 3) total += std::abs(int{static_cast<std::uint8_t>(pixels[frame * frame_bytes + at])} -
                                                int{written.value().rgba[at]});
         }
-        EXPECT_LE(total / (frame_bytes / 4 * 3), MOST_MEAN_FRAME_DIFFERENCE) << "the video's frame " << frame;
+        EXPECT_LE(total / (frame_bytes / 4 * 3), MOST_MEAN_FRAME_DIFFERENCE)
+            << "the video's frame " << frame << " against " << name << ", a mean difference a channel";
     }
 
     const std::string sound = headless::run_and_capture(
