@@ -175,8 +175,8 @@ void expect_effect(const std::vector<std::uint8_t>& rgba, const ExpectedFrame& e
         }
     }
     EXPECT_GE(share(inside, PIXELS), 0.005) << "too little of the effect shows in its copy";
-    EXPECT_EQ(beside + above_or_below, 0u) << "colour outside the effect's copy, columns " << copy.left << "-"
-                                           << copy.right << " and rows " << copy.top << "-" << copy.bottom << ": "
+    EXPECT_EQ(beside + above_or_below, 0u) << "colour outside the effect's copy, columns " << copy.left << " to "
+                                           << copy.right << " and rows " << copy.top << " to " << copy.bottom << ": "
                                            << beside << " pixels beside it, " << above_or_below
                                            << " above or below it";
     const double red_share = share(red, inside), green_share = share(green, inside), blue_share = share(blue, inside);
