@@ -59,10 +59,8 @@ TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependenci
     EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
     // By now Dawn has opened the Vulkan loader and the driver, and SDL the sound server's
     // library: all the program loads.
-    for (const auto& problem :
-         package::libraries_outside_dependencies(program_->pid(), package_name, ZELTRA_SOFTWARE_VULKAN_ICD)) {
-        ADD_FAILURE() << problem;
-    }
+    const auto outside = package::libraries_outside_dependencies(program_->pid(), package_name, ZELTRA_SOFTWARE_VULKAN_ICD);
+    EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
     // A fresh sink may hold back the first stream for up to two seconds.
     std::this_thread::sleep_for(3s);
     EXPECT_GT(recording.stop_and_measure(), 0.01) << "the null sink heard only silence";
