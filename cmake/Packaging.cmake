@@ -1,9 +1,10 @@
-# The release packages: what every platform's package shares. Its own file adds the generator
-# and what goes in; `cpack` in the build folder then makes the package.
+# The release packages, made by CPack from a build folder: what every platform's package shares,
+# then the platform's own contents and generator.
 set(CPACK_PACKAGE_NAME zeltra-demo)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR Morvek)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "real-time audiovisual demo: GPU scenes in time with its own music")
+# Without an article: Debian's synopsis is a phrase.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "real-time audiovisual demo: GPU scenes in time with its own tracker music")
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
 else()
