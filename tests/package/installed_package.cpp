@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "headless/child_process.hpp"
 
@@ -40,11 +41,7 @@ InstalledPackage::InstalledPackage(std::string name, const std::filesystem::path
         return;
     }
     std::filesystem::create_directories(log_folder_);
-    lock_ = open("/run/lock/zeltra-package-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_ < 0 || flock(lock_, LOCK_EX) != 0) {
-        problem_ = "cannot take /run/lock/zeltra-package-test.lock";
-        return;
-    }
+    if (!take_lock()) return;
     // A run that was killed before it could purge left it installed.
     if (known_to_dpkg(name_)) run("package_leftover_purge", apt_get({"purge", "--yes", name_}));
 
@@ -70,6 +67,22 @@ InstalledPackage::InstalledPackage(std::string name, const std::filesystem::path
         problem_ = "apt-get install " + deb.string() + " failed with status " + std::to_string(status) + ":\n" +
                    output_of("package_install");
     }
+}
+
+// Another build's run holds it for a minute or two; several may queue.
+bool InstalledPackage::take_lock() {
+    const std::string path = "/run/lock/zeltra-package-test.lock";
+    lock_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            problem_ = "another test held " + path + " for 10 minutes";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    if (lock_ < 0) problem_ = "cannot open " + path;
+    return lock_ >= 0;
 }
 
 InstalledPackage::~InstalledPackage() {

@@ -25,6 +25,7 @@ public:
     std::string purge();
 
 private:
+    bool take_lock();
     // Runs an apt or dpkg command; its output goes to `step`.stdout and .stderr in the log folder.
     // Its exit status.
     int run(const std::string& step, std::vector<std::string> command);
