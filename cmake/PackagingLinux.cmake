@@ -34,12 +34,13 @@ set(staging "${PROJECT_BINARY_DIR}/packaging")
 set_target_properties(zeltra_program PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS zeltra_program RUNTIME DESTINATION ${program_folder})
 install(FILES "${ZELTRA_DAWN_LIBRARY}" DESTINATION ${program_folder})
-# Only targets are stripped on their own, and the npm package's library carries its debug
-# information.
+# Stripped as Debian strips: only targets are stripped on their own, the npm package's library
+# carries its debug information, and neither needs the compilers' .comment notes.
 get_filename_component(dawn_name "${ZELTRA_DAWN_LIBRARY}" NAME)
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_folder}\")
   execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded --remove-section=.comment
-                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_folder}/${dawn_name}\"
+                          \"\${folder}/zeltra_demo\" \"\${folder}/${dawn_name}\"
                   COMMAND_ERROR_IS_FATAL ANY)
 endif()")
 file(MAKE_DIRECTORY "${staging}")
