@@ -39,14 +39,14 @@ public:
     static inline std::unique_ptr<package::InstalledPackage> installation;
 };
 
-void expect_installed() {
+void assert_installed() {
     ASSERT_TRUE(PackageEnvironment::installation->problem().empty()) << PackageEnvironment::installation->problem();
 }
 
 class InstalledProgramTest : public ProgramTest {
 protected:
     InstalledProgramTest() { command_ = {"zeltra-demo"}; }
-    void SetUp() override { expect_installed(); }
+    void SetUp() override { assert_installed(); }
 };
 
 TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependencies) {
@@ -75,7 +75,7 @@ TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependenci
 
 class InstalledPackageTest : public testing::Test {
 protected:
-    void SetUp() override { expect_installed(); }
+    void SetUp() override { assert_installed(); }
 };
 
 TEST_F(InstalledPackageTest, CarriesTheNoticesOfWhatItShipsInItsDocFolder) {
