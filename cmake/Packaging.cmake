@@ -3,10 +3,11 @@
 set(CPACK_PACKAGE_NAME zeltra-demo)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR Morvek)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A real-time audiovisual demo: GPU scenes in time with its own tracker music")
+# Without an article: Debian's synopsis is a phrase.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "real-time audiovisual demo: GPU scenes in time with its own tracker music")
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
 else()
-  include(${CMAKE_CURRENT_LIST_DIR}/PackagingLinux.cmake OPTIONAL)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackagingLinux.cmake)
 endif()
 include(CPack)
