@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,6 +17,7 @@
 #include "headless/sink_recording.hpp"
 #include "headless/window_close.hpp"
 #include "resources/embedded_dir.hpp"
+#include "support/srgb_encoding.hpp"
 #include "texture/image_decoding.hpp"
 #include "wine/unpacked_release.hpp"
 #include "wine/windows_output.hpp"
@@ -26,16 +26,8 @@ namespace zeltra {
 namespace {
 
 using namespace std::chrono_literals;
-
-double srgb_to_linear(double encoded) {
-    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
-}
-
-int linear_to_srgb8(double linear) {
-    const double clamped = std::clamp(linear, 0.0, 1.0);
-    const double encoded = clamped <= 0.0031308 ? clamped * 12.92 : 1.055 * std::pow(clamped, 1.0 / 2.4) - 0.055;
-    return static_cast<int>(std::lround(encoded * 255.0));
-}
+using test::linear_to_srgb8;
+using test::srgb_to_linear;
 
 // The first slide, the title on transparency, rises out of black: the final pass lowers it by
 // 1 / t in linear light, t the seconds it has shown, and blends it by its own alpha over the
