@@ -14,6 +14,7 @@ find_package(benchmark REQUIRED CONFIG)
 pkg_check_modules(XMP REQUIRED IMPORTED_TARGET libxmp)
 # Without it libxmp's header declares its functions as imported from a DLL.
 target_compile_definitions(PkgConfig::XMP INTERFACE BUILDING_STATIC)
+pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 
 add_library(PkgConfig::GLM INTERFACE IMPORTED)

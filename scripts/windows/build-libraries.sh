@@ -68,6 +68,10 @@ xmp=$(unpack libxmp)
   { echo "build-windows: building libxmp for Windows failed:" >&2; tail -n 30 "$sources/xmp.log" >&2; exit 1; }
 echo "build-windows: built libxmp"
 
+# libsamplerate: the music player's rate converter for devices faster than libxmp renders.
+samplerate=$(unpack libsamplerate)
+cmake_install "$samplerate" samplerate -DLIBSAMPLERATE_EXAMPLES=OFF -DBUILD_TESTING=OFF
+
 # Header-only: the same headers the Linux build uses.
 mkdir -p "$prefix/include"
 cp -r /usr/include/fmt /usr/include/glm /usr/include/tiny_obj_loader.h "$prefix/include/"

@@ -33,13 +33,14 @@ void VirtualDisplay::pause() { server_->send_signal(SIGSTOP); }
 
 void VirtualDisplay::resume() { server_->send_signal(SIGCONT); }
 
-NullSoundServer::NullSoundServer() {
+NullSoundServer::NullSoundServer(std::optional<std::uint32_t> sink_rate) {
     char folder_template[] = "/tmp/zeltra-pulse-XXXXXX";
     runtime_dir_ = mkdtemp(folder_template);
+    // Its own description, as SDL finds the default sink by it.
+    std::string sink = "--load=module-null-sink sink_name=demo_sink sink_properties=device.description=demo_sink";
+    if (sink_rate) sink += " rate=" + std::to_string(*sink_rate);
     ProcessOptions options;
-    options.arguments = {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--system=false",
-                         // Its own description, as SDL finds the default sink by it.
-                         "--load=module-null-sink sink_name=demo_sink sink_properties=device.description=demo_sink",
+    options.arguments = {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--system=false", sink,
                          "--load=module-native-protocol-unix"};
     options.environment_changes = environment();
     server_ = std::make_unique<ChildProcess>(options);
@@ -69,6 +70,18 @@ bool NullSoundServer::has_stream() const {
     const auto streams = run_and_capture({"pactl", "list", "short", "sink-inputs"}, &status, environment());
     if (status != 0) throw std::runtime_error("pactl cannot list the sound server's streams");
     return !streams.empty();
+}
+
+std::uint32_t NullSoundServer::sink_rate() const {
+    int status = -1;
+    // Each line: index, name, driver, sample specification ("float32le 2ch 96000Hz"), state.
+    const auto sinks = run_and_capture({"pactl", "list", "short", "sinks"}, &status, environment());
+    const auto hertz = sinks.find("Hz");
+    const auto rate_start = sinks.rfind(' ', hertz);
+    if (status != 0 || hertz == std::string::npos || rate_start == std::string::npos) {
+        throw std::runtime_error("pactl cannot tell the sink's rate: " + sinks);
+    }
+    return static_cast<std::uint32_t>(std::stoul(sinks.substr(rate_start + 1, hertz - rate_start - 1)));
 }
 
 std::vector<std::string> NullSoundServer::environment() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The display and the sound server a headless run needs, started and stopped by the test.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,12 @@ private:
 // runtime folder; `parec -d demo_sink.monitor` hears what its clients play.
 class NullSoundServer {
 public:
-    NullSoundServer();
+    // The sink runs at the server's default rate, or at `sink_rate` where one is given.
+    explicit NullSoundServer(std::optional<std::uint32_t> sink_rate = std::nullopt);
     ~NullSoundServer();
     std::vector<std::string> environment() const;
+    // The sink's rate as the server reports it.
+    std::uint32_t sink_rate() const;
     // Whether a client has a playback stream open on the server.
     bool has_stream() const;
     // Kills the server at once, as a crash would; its clients lose their connections.
