@@ -65,11 +65,11 @@ void NullSoundServer::stop() {
     server_->wait_for_exit(std::chrono::seconds(5));
 }
 
-bool NullSoundServer::has_stream() const {
+std::string NullSoundServer::streams() const {
     int status = -1;
-    const auto streams = run_and_capture({"pactl", "list", "short", "sink-inputs"}, &status, environment());
+    auto streams = run_and_capture({"pactl", "list", "short", "sink-inputs"}, &status, environment());
     if (status != 0) throw std::runtime_error("pactl cannot list the sound server's streams");
-    return !streams.empty();
+    return streams;
 }
 
 std::uint32_t NullSoundServer::sink_rate() const {

@@ -37,7 +37,10 @@ public:
     // The sink's rate as the server reports it.
     std::uint32_t sink_rate() const;
     // Whether a client has a playback stream open on the server.
-    bool has_stream() const;
+    bool has_stream() const { return !streams().empty(); }
+    // A line per playback stream: index, sink, client, driver, sample specification
+    // ("float32le 2ch 96000Hz").
+    std::string streams() const;
     // Kills the server at once, as a crash would; its clients lose their connections.
     void stop();
 

@@ -154,7 +154,7 @@ RecordingMatch match_recording(std::span<const float> recording, std::span<const
         if (run_windows > 0 && shift == run.render_minus_recording) {
             run.worst_correlation = std::min(run.worst_correlation, aligned.correlation);
         } else {
-            run = {0.0, shift, aligned.correlation, 0.0};
+            run = {0.0, start, shift, aligned.correlation, 0.0};
             run_windows = 0;
         }
         ++run_windows;

@@ -12,6 +12,7 @@ namespace zeltra::headless {
 
 struct RecordingMatch {
     double matched_seconds = 0.0;     // the longest run of consecutive windows that matched
+    std::size_t first_frame = 0;      // of the recording, where that run starts
     std::int64_t render_minus_recording = 0;  // frames, the same for every window of that run
     double worst_correlation = 0.0;   // of the run's windows
     double best_correlation = 0.0;    // of any window, matched or not: tells what failed

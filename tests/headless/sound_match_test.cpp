@@ -44,6 +44,7 @@ TEST(SoundMatch, FindsTheRecordedSpanInTheRenderAtItsOffset) {
     EXPECT_GE(match.matched_seconds, 3.5);
     // The render's frame 0.7 s in is the recording's 1.3 s in.
     EXPECT_EQ(match.render_minus_recording, std::lround((0.7 - 1.3) * rate));
+    EXPECT_EQ(match.first_frame, 3 * static_cast<std::size_t>(match_window_seconds * rate)) << "the first sounding window";
     EXPECT_GT(match.worst_correlation, 0.999);
 }
 

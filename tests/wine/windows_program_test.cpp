@@ -13,6 +13,7 @@
 #include "app/screen_look.hpp"
 #include "headless/sink_recording.hpp"
 #include "headless/window_close.hpp"
+#include "music/heard_music.hpp"
 
 namespace zeltra {
 namespace {
@@ -45,8 +46,13 @@ TEST_F(WindowsProgramTest, PrintsCreditsLogsStartUpLightsTheScreenPlaysAndEndsOn
     EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
     // The music has played for seconds once the first slide shows; a fresh sink may hold back
     // the first stream for up to two.
-    std::this_thread::sleep_for(3s);
-    EXPECT_GT(recording.stop_and_measure(), 0.01) << "the null sink heard only silence";
+    std::this_thread::sleep_for(4s);
+    const std::vector<float> heard = recording.stop();
+    // The music starts after the window appears, so the recording holds all that has played.
+    const double recorded_seconds = static_cast<double>(heard.size() / 2) / recording.rate();
+    const testing::HeardMusic music = testing::hear_music(heard, recording.rate(), recording.rate(), recorded_seconds + 2.0);
+    EXPECT_GE(music.match.matched_seconds, 3.0)
+        << "of the music in " << recorded_seconds << " s recorded; best window correlation " << music.match.best_correlation;
 
     xdotool({"key", "Escape"});
     expect_clean_exit(60s);
