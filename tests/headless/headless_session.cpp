@@ -38,7 +38,8 @@ NullSoundServer::NullSoundServer(std::optional<std::uint32_t> sink_rate) {
     runtime_dir_ = mkdtemp(folder_template);
     // Its own description, as SDL finds the default sink by it.
     std::string sink = "--load=module-null-sink sink_name=demo_sink sink_properties=device.description=demo_sink";
-    if (sink_rate) sink += " rate=" + std::to_string(*sink_rate);
+    // In floats, so the monitor hears the clients' samples unrounded.
+    if (sink_rate) sink += " format=float32le rate=" + std::to_string(*sink_rate);
     ProcessOptions options;
     options.arguments = {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--system=false", sink,
                          "--load=module-native-protocol-unix"};
@@ -70,6 +71,13 @@ std::string NullSoundServer::streams() const {
     auto streams = run_and_capture({"pactl", "list", "short", "sink-inputs"}, &status, environment());
     if (status != 0) throw std::runtime_error("pactl cannot list the sound server's streams");
     return streams;
+}
+
+bool NullSoundServer::has_recording() const {
+    int status = -1;
+    const auto recordings = run_and_capture({"pactl", "list", "short", "source-outputs"}, &status, environment());
+    if (status != 0) throw std::runtime_error("pactl cannot list the sound server's recordings");
+    return !recordings.empty();
 }
 
 std::uint32_t NullSoundServer::sink_rate() const {

@@ -30,7 +30,8 @@ private:
 // runtime folder; `parec -d demo_sink.monitor` hears what its clients play.
 class NullSoundServer {
 public:
-    // The sink runs at the server's default rate, or at `sink_rate` where one is given.
+    // The sink runs at the server's default rate and format, or in floats at `sink_rate` where
+    // one is given.
     explicit NullSoundServer(std::optional<std::uint32_t> sink_rate = std::nullopt);
     ~NullSoundServer();
     std::vector<std::string> environment() const;
@@ -41,6 +42,8 @@ public:
     // A line per playback stream: index, sink, client, driver, sample specification
     // ("float32le 2ch 96000Hz").
     std::string streams() const;
+    // Whether a client records from the server (the sink's monitor).
+    bool has_recording() const;
     // Kills the server at once, as a crash would; its clients lose their connections.
     void stop();
 

@@ -1,6 +1,9 @@
 #include "headless/sink_recording.hpp"
 
+#include <chrono>
 #include <cstring>
+#include <stdexcept>
+#include <thread>
 
 namespace zeltra::headless {
 
@@ -12,6 +15,14 @@ SinkRecording::SinkRecording(const NullSoundServer& server, std::string path)
     options.environment_changes = server.environment();
     options.stdout_path = path_;
     recorder_ = std::make_unique<ChildProcess>(options);
+    // Recording from the moment this returns: a busy machine takes seconds to connect parec.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!server.has_recording()) {
+        if (!recorder_->running() || std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("parec did not start recording the sink");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 std::vector<float> SinkRecording::stop() {

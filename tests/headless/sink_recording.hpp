@@ -13,7 +13,8 @@ namespace zeltra::headless {
 
 class SinkRecording {
 public:
-    // Records into `path` (32-bit floats, stereo, at the sink's rate) until stop().
+    // Records into `path` (32-bit floats, stereo, at the sink's rate) from when it returns until
+    // stop().
     SinkRecording(const NullSoundServer& server, std::string path);
 
     std::uint32_t rate() const { return rate_; }

@@ -68,8 +68,10 @@ public:
         for (std::size_t i = 0; i < render_.size(); ++i) energy_before_[i + 1] = energy_before_[i] + render_[i] * render_[i];
     }
 
-    // The offset where `excerpt` correlates best with the render, normalised by the render's energy there.
-    std::size_t best_offset(const std::vector<double>& excerpt) const {
+    // The offsets where `excerpt` correlates best with the render, normalised by the render's
+    // energy there: the highest peaks, best first. Music repeats itself, so the coarse picture
+    // can rank a near repeat above the true place; the frames tell them apart.
+    std::vector<std::size_t> best_offsets(const std::vector<double>& excerpt) const {
         Spectrum product(spectrum_.size(), 0.0);
         std::copy(excerpt.begin(), excerpt.end(), product.begin());
         fft(product, false);
@@ -78,17 +80,23 @@ public:
             product[k] = {a.real() * b.real() + a.imag() * b.imag(), a.imag() * b.real() - a.real() * b.imag()};
         }
         fft(product, true);
-        std::size_t best = 0;
-        double best_score = -std::numeric_limits<double>::infinity();
+        std::vector<double> scores;
         for (std::size_t offset = 0; offset + excerpt.size() <= render_.size(); ++offset) {
             const double energy = energy_before_[offset + excerpt.size()] - energy_before_[offset];
-            const double score = product[offset].real() / std::sqrt(std::max(energy, 1e-30));
-            if (score > best_score) {
-                best_score = score;
-                best = offset;
-            }
+            scores.push_back(product[offset].real() / std::sqrt(std::max(energy, 1e-30)));
         }
-        return best;
+        std::vector<std::size_t> peaks;
+        for (std::size_t offset = 0; offset < scores.size(); ++offset) {
+            const bool above_left = offset == 0 || scores[offset] >= scores[offset - 1];
+            const bool above_right = offset + 1 == scores.size() || scores[offset] > scores[offset + 1];
+            if (above_left && above_right) peaks.push_back(offset);
+        }
+        constexpr std::size_t candidates = 8;
+        const auto kept = peaks.begin() + static_cast<std::ptrdiff_t>(std::min(candidates, peaks.size()));
+        std::partial_sort(peaks.begin(), kept, peaks.end(),
+                          [&scores](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+        peaks.erase(kept, peaks.end());
+        return peaks;
     }
 
 private:
@@ -119,14 +127,15 @@ struct Alignment {
 // Where `excerpt` lines up best within `render`; a silent excerpt has correlation 0.
 Alignment align(std::span<const float> excerpt, std::span<const float> render, const CoarseRender& coarse_render,
                 std::size_t factor) {
-    const std::size_t coarse = coarse_render.best_offset(coarse_mono(excerpt, factor));
-    // The coarse offset is good to a coarse step or so; the frames around it are tried one by one.
     const std::size_t last = frames_of(render) - frames_of(excerpt);
-    const std::size_t first = coarse * factor > 2 * factor ? coarse * factor - 2 * factor : 0;
     Alignment best;
-    for (std::size_t offset = first; offset <= std::min(last, coarse * factor + 2 * factor); ++offset) {
-        const double correlation = correlation_at(excerpt, render, offset);
-        if (correlation > best.correlation) best = {static_cast<std::int64_t>(offset), correlation};
+    // A coarse offset is good to a coarse step or so; the frames around it are tried one by one.
+    for (const std::size_t coarse : coarse_render.best_offsets(coarse_mono(excerpt, factor))) {
+        const std::size_t first = coarse * factor > 2 * factor ? coarse * factor - 2 * factor : 0;
+        for (std::size_t offset = first; offset <= std::min(last, coarse * factor + 2 * factor); ++offset) {
+            const double correlation = correlation_at(excerpt, render, offset);
+            if (correlation > best.correlation) best = {static_cast<std::int64_t>(offset), correlation};
+        }
     }
     return best;
 }
@@ -137,35 +146,39 @@ RecordingMatch match_recording(std::span<const float> recording, std::span<const
                                double least_correlation) {
     const auto window = static_cast<std::size_t>(std::lround(match_window_seconds * rate));
     if (window == 0 || window > frames_of(render)) return {};
-    // A coarse picture at about 2 kHz finds each window's place; its frames place it exactly.
-    const auto factor = static_cast<std::size_t>(std::max(1.0, std::round(rate / 2000.0)));
+    // A coarse picture at about 4 kHz finds where each window may lie; its frames place it exactly.
+    const auto factor = static_cast<std::size_t>(std::max(1.0, std::round(rate / 4000.0)));
     const CoarseRender coarse_render(coarse_mono(render, factor), window / factor);
-    RecordingMatch best_run;
-    RecordingMatch run;
+    const double window_seconds = static_cast<double>(window) / rate;
+    RecordingMatch match;
+    match.worst_correlation = 1.0;
+    std::size_t run_first = 0;
     std::size_t run_windows = 0;
+    std::int64_t run_shift = 0;
     for (std::size_t start = 0; start + window <= frames_of(recording); start += window) {
         const Alignment aligned = align(recording.subspan(2 * start, 2 * window), render, coarse_render, factor);
-        best_run.best_correlation = std::max(best_run.best_correlation, aligned.correlation);
+        match.best_correlation = std::max(match.best_correlation, aligned.correlation);
         const std::int64_t shift = aligned.offset - static_cast<std::int64_t>(start);
         if (aligned.correlation < least_correlation) {
             run_windows = 0;
             continue;
         }
-        if (run_windows > 0 && shift == run.render_minus_recording) {
-            run.worst_correlation = std::min(run.worst_correlation, aligned.correlation);
-        } else {
-            run = {0.0, start, shift, aligned.correlation, 0.0};
+        match.matched_seconds += window_seconds;
+        match.worst_correlation = std::min(match.worst_correlation, aligned.correlation);
+        if (run_windows == 0 || shift != run_shift) {
+            run_first = start;
+            run_shift = shift;
             run_windows = 0;
         }
         ++run_windows;
-        run.matched_seconds = static_cast<double>(run_windows * window) / rate;
-        if (run.matched_seconds > best_run.matched_seconds) {
-            const double best_correlation = best_run.best_correlation;
-            best_run = run;
-            best_run.best_correlation = best_correlation;
+        if (static_cast<double>(run_windows) * window_seconds > match.longest_run_seconds) {
+            match.longest_run_seconds = static_cast<double>(run_windows) * window_seconds;
+            match.first_frame = run_first;
+            match.render_minus_recording = run_shift;
         }
     }
-    return best_run;
+    if (match.matched_seconds == 0.0) match.worst_correlation = 0.0;
+    return match;
 }
 
 double energy_above_db(std::span<const float> sound, double rate, double frequency) {

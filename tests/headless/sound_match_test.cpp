@@ -42,9 +42,11 @@ TEST(SoundMatch, FindsTheRecordedSpanInTheRenderAtItsOffset) {
     const std::vector<float> music = render(8.0);
     const RecordingMatch match = match_recording(recording_of(music, 1.3, 0.7, 4.0), music, rate, 0.99);
     EXPECT_GE(match.matched_seconds, 3.5);
+    EXPECT_EQ(match.longest_run_seconds, match.matched_seconds);
     // The render's frame 0.7 s in is the recording's 1.3 s in.
     EXPECT_EQ(match.render_minus_recording, std::lround((0.7 - 1.3) * rate));
-    EXPECT_EQ(match.first_frame, 3 * static_cast<std::size_t>(match_window_seconds * rate)) << "the first sounding window";
+    EXPECT_EQ(match.first_frame, static_cast<std::size_t>(std::ceil(1.3 / match_window_seconds) * match_window_seconds * rate))
+        << "the first window that is all music";
     EXPECT_GT(match.worst_correlation, 0.999);
 }
 
@@ -73,7 +75,7 @@ TEST(SoundMatch, MusicAtTheWrongSpeedMatchesNothing) {
     EXPECT_LT(match_recording(fast, music, rate, 0.99).matched_seconds, 1.0);
 }
 
-TEST(SoundMatch, AGapEndsARun) {
+TEST(SoundMatch, AGapEndsARunAndTheWindowsAcrossItDoNotMatch) {
     const std::vector<float> music = render(8.0);
     std::vector<float> recording = recording_of(music, 0.0, 0.0, 2.0);
     // A quarter of a second of silence where the player stalled, then the music from where it was.
@@ -81,8 +83,9 @@ TEST(SoundMatch, AGapEndsARun) {
     const std::vector<float> rest = recording_of(music, 0.0, 2.0, 3.0);
     recording.insert(recording.end(), rest.begin(), rest.end());
     const RecordingMatch match = match_recording(recording, music, rate, 0.99);
-    EXPECT_LT(match.matched_seconds, 3.0);
-    EXPECT_GE(match.matched_seconds, 2.0);
+    EXPECT_EQ(match.longest_run_seconds, 3.0) << "the music after the gap";
+    EXPECT_EQ(match.render_minus_recording, std::lround(-0.25 * rate));
+    EXPECT_EQ(match.matched_seconds, 5.0) << "every window but the gap's";
 }
 
 TEST(SoundMatch, EnergyAboveAFrequencyIsMeasuredAgainstTheEnergyBelow) {

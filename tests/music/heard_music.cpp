@@ -14,7 +14,7 @@ HeardMusic hear_music(std::span<const float> recording, std::uint32_t sink_rate,
     HeardMusic heard;
     heard.match = headless::match_recording(recording, music, sink_rate, heard_music_correlation);
     // The matched windows hold the music only: silence before it would flatter the figure.
-    const auto frames = static_cast<std::size_t>(std::lround(heard.match.matched_seconds * sink_rate));
+    const auto frames = static_cast<std::size_t>(std::lround(heard.match.longest_run_seconds * sink_rate));
     heard.above_render_nyquist_db = headless::energy_above_db(recording.subspan(2 * heard.match.first_frame, 2 * frames),
                                                               sink_rate, render_rate / 2.0);
     return heard;

@@ -8,18 +8,18 @@
 
 namespace zeltra::testing {
 
-// The program asks for 256-frame buffers, which PulseAudio turns into a latency of as much: on a
-// busy machine the program's stream then runs dry every few hundred milliseconds, and the null
-// sink plays silence in the gaps, which breaks the recording into short pieces of the music.
-// In the program's environment, this gives its stream a latency the tests' machines can keep.
-inline constexpr const char* sound_server_latency = "PULSE_LATENCY_MSEC=200";
+// The program asks for 256-frame buffers, which PulseAudio turns into as short a latency: on a
+// busy machine its stream then runs dry every second or so and the null sink plays silence in
+// the gaps (seen at a load average of 75 on 8 cores), which cuts the recording into pieces too
+// short to match. In the program's environment, this gives its stream a latency they can keep.
+inline constexpr const char* sound_server_latency = "PULSE_LATENCY_MSEC=500";
 
 // Windows of the recording must correlate this well with the render to match.
 inline constexpr double heard_music_correlation = 0.99;
 
 struct HeardMusic {
     headless::RecordingMatch match;
-    double above_render_nyquist_db = 0.0;  // of the recording's windows that matched
+    double above_render_nyquist_db = 0.0;  // of the longest gap-free run of matched windows
 };
 
 // `recording`: stereo frames at `sink_rate`, made while the program had played at most
