@@ -31,11 +31,10 @@ struct SinkRate {
     std::uint32_t render;  // what the player renders at for that device
 };
 
-// Seconds of the music recorded, and how much of it must match. Under Wine on a busy machine
-// (load average 75 on 8 cores) the sink hears gaps where Wine's own buffer ran dry, and a third
-// to a half of the windows match; the Linux program matches all of its 8 s there.
+// Seconds of the music recorded, and how much of it must match (ZELTRA_SOUND_RATE_LEAST_MATCHED,
+// by program: see the CMake files).
 constexpr auto recorded = 8s;
-constexpr double least_matched_seconds = 2.5;
+constexpr double least_matched_seconds = ZELTRA_SOUND_RATE_LEAST_MATCHED;
 
 class SoundRate : public ProgramTest, public ::testing::WithParamInterface<SinkRate> {
 protected:
