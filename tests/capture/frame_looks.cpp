@@ -91,14 +91,15 @@ void expect_slide(const std::vector<std::uint8_t>& rgba, std::uint32_t slide, co
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
         for (std::size_t c = 0; c < 3; ++c) {
             const int difference = std::abs(int{rgba[i + c]} - int{expected[i + c]});
-            differing += difference != 0;
+            differing += difference > 1;
             largest = std::max(largest, difference);
             total += difference;
         }
     }
     if (params.x2 == 0.0f && params.x == 0.0f) {
+        // lavapipe places a sample a hair off the texel's centre, which can round a channel by 1.
         EXPECT_EQ(differing, 0u) << "slide " << slide << " shown as it is: " << differing
-                                 << " channels differ, by up to " << largest;
+                                 << " channels differ by more than 1, by up to " << largest;
         return;
     }
     // The GPU filters with fixed-point weights; a wrong, stuck or mirrored slide is tens off.

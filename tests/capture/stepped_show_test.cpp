@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "capture/show_capture.hpp"
 #include "demo/timeline/timeline.hpp"
 #include "capture/frame_looks.hpp"
+#include "capture/reference_frames.hpp"
 
 namespace zeltra::capture {
 namespace {
@@ -20,7 +22,7 @@ namespace {
 // on two cores, through its 42 seconds: the fewer steps the better. At 5 steps a second
 // the smoke, advanced 0.2 s at a time, has not risen into the first beam before the second
 // comes; at 10 it has, as in real time.
-constexpr std::uint32_t STEPS_PER_SECOND = 10;
+constexpr std::uint32_t STEPS_PER_SECOND = test::REFERENCE_STEPS_PER_SECOND;
 
 using test::FrameLook;
 
@@ -56,7 +58,12 @@ struct SteppedShow {
     std::vector<std::uint32_t> rows;         // per step, the row on screen after it
     std::map<std::uint32_t, CapturedFrame> frames;  // by the row of its shot
     std::map<std::uint32_t, ShaderParams> final_params;
+    std::map<std::uint64_t, CapturedFrame> reference_frames;  // by step
 };
+
+bool is_reference_step(std::uint64_t step) {
+    return std::find(test::REFERENCE_STEPS.begin(), test::REFERENCE_STEPS.end(), step) != test::REFERENCE_STEPS.end();
+}
 
 std::optional<double> shot_seconds(std::uint32_t row) {
     for (const Shot& shot : SHOTS) {
@@ -75,10 +82,11 @@ SteppedShow step_through_the_show() {
     const std::uint32_t last_row = SCENE_TIMELINE.size() - 1;
     for (std::uint64_t step = 0;; ++step) {
         const auto seconds = shot_seconds(row);
-        const bool write = seconds && step == row_start + steps_of(*seconds);
+        const bool shot = seconds && step == row_start + steps_of(*seconds);
         show.positions.push_back(capture.demo().player.position());
-        StepOutput output = capture.step(write);
-        if (output.frame) {
+        StepOutput output = capture.step(shot || is_reference_step(step));
+        if (output.frame && is_reference_step(step)) show.reference_frames[step] = *output.frame;
+        if (output.frame && shot) {
             show.final_params[row] = capture.demo().final_pass_params;
             show.frames[row] = std::move(*output.frame);
         }
@@ -115,6 +123,13 @@ TEST(SteppedShow, EveryRowStartsOnTimeAndEachShotShowsWhatItsRowMust) {
         EXPECT_EQ(frame->second.timeline_row, shot.row);
         test::expect_frame_looks(frame->second.rgba, shot.look, SCENE_TIMELINE[shot.row].param,
                                  show.final_params.at(shot.row));
+    }
+
+    // The costly shaders' pictures stay as they were.
+    for (const std::uint64_t step : test::REFERENCE_STEPS) {
+        const auto frame = show.reference_frames.find(step);
+        ASSERT_NE(frame, show.reference_frames.end()) << "no frame at step " << step;
+        test::expect_matches_reference(frame->second.rgba, step);
     }
 }
 
