@@ -2,29 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "capture/capture_files.hpp"
+#include "capture/source_pictures.hpp"
 #include "demo/frame/render_size.hpp"
 #include "make_slides/image_encoders.hpp"
-#include "texture/image_decoding.hpp"
 
 namespace zeltra::test {
 namespace {
 
 constexpr int MOST_OFF_PER_CHANNEL = 1;
 
-std::filesystem::path reference_path(std::uint64_t step) {
-    return std::filesystem::path(ZELTRA_SOURCE_DIR) / "tests" / "capture" / "reference_frames" /
-           capture::frame_file_name(step);
-}
-
-std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+std::string reference_path(std::uint64_t step) {
+    return "tests/capture/reference_frames/" + capture::frame_file_name(step);
 }
 
 struct Difference {
@@ -57,18 +50,11 @@ std::string rgba_at(const std::vector<std::uint8_t>& rgba, std::size_t pixel) {
 }  // namespace
 
 void expect_matches_reference(const std::vector<std::uint8_t>& rgba, std::uint64_t step) {
-    const std::filesystem::path path = reference_path(step);
     const std::string name = capture::frame_file_name(step);
-    const std::vector<std::uint8_t> bytes = read_bytes(path);
-    ASSERT_FALSE(bytes.empty()) << "no reference frame " << path;
-    const Result<DecodedImage> decoded = decode_png(bytes);
-    ASSERT_TRUE(decoded.ok()) << path << ": " << decoded.error();
-    const DecodedImage& reference = decoded.value();
-    ASSERT_EQ(reference.width, RENDER_WIDTH) << path;
-    ASSERT_EQ(reference.height, RENDER_HEIGHT) << path;
-    ASSERT_EQ(rgba.size(), reference.rgba.size()) << name;
+    const std::vector<std::uint8_t> reference = source_picture(reference_path(step));
+    ASSERT_EQ(rgba.size(), reference.size()) << name;
 
-    const Difference difference = compare(rgba, reference.rgba);
+    const Difference difference = compare(rgba, reference);
     if (difference.pixels_off == 0) return;
     const std::filesystem::path written = std::filesystem::path(testing::TempDir()) / ("stepped_show_" + name);
     slides::write_png_rgba(written.string(), RENDER_WIDTH, RENDER_HEIGHT, rgba);
@@ -77,7 +63,7 @@ void expect_matches_reference(const std::vector<std::uint8_t>& rgba, std::uint64
                   << " s) differs from its reference in " << difference.pixels_off
                   << " pixels by more than 1/255; the worst, at (" << x << ", " << y << "), by "
                   << difference.worst_by << "/255: " << rgba_at(rgba, difference.worst_pixel) << " against "
-                  << rgba_at(reference.rgba, difference.worst_pixel) << ". The frame: " << written.string();
+                  << rgba_at(reference, difference.worst_pixel) << ". The frame: " << written.string();
 }
 
 }  // namespace zeltra::test
