@@ -177,7 +177,8 @@ TEST(SmokeRender, EverySampleInTheGridAddsItsSmokeAndItsBeamLight) {
         const bool outermost = glm::any(glm::equal(c, glm::ivec3(0))) || glm::any(glm::greaterThan(c, glm::ivec3(98)));
         return outermost ? 8.0f : 0.0f;
     };
-    // So thin that each sample's beam light is far below a step of the picture, but not their sum.
+    // Thin smoke: a sample's light is a few steps of the picture next to a beam's axis, far less
+    // elsewhere, so leaving out thin samples shows only in their sum.
     const auto haze = [](glm::ivec3) { return 0.005f; };
     const VolumeCase cases[] = {{"smoke on the faces", shell, 0.6f},
                                 {"smoke on the faces, another angle", shell, 2.5f},
