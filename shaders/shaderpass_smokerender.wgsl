@@ -72,13 +72,17 @@ fn vs_main(model: VertexInput, instance: InstanceInput) -> VertexOutput {
 // Trilinear density over the cell at floor(coords), from the one texel that packs its eight
 // corners; `grid` is the texture's extent. Cells outside the grid hold no smoke: what an
 // out-of-range load returns is up to the implementation, and the picture must not depend on
-// it. Skipping the load there also saves more than the test costs.
+// it. Skipping the load there also saves more than the test costs. A texel of eight zeros,
+// most of the grid, has nothing to interpolate.
 fn sample(coords: vec3<f32>, grid: vec3<i32>) -> f32 {
     let c0 = vec3<i32>(floor(coords));
     if (any(c0 < vec3<i32>(0)) || any(c0 >= grid)) {
         return 0.0;
     }
     let texel = textureLoad(smoke, c0, 0);
+    if (all(texel == vec4<u32>(0u))) {
+        return 0.0;
+    }
     let a = unpack2x16float(texel.x);
     let b = unpack2x16float(texel.y);
     let e = unpack2x16float(texel.z);
@@ -91,6 +95,28 @@ fn sample(coords: vec3<f32>, grid: vec3<i32>) -> f32 {
     let s0 = mix(s00, s10, f.y);
     let s1 = mix(s01, s11, f.y);
     return mix(s0, s1, f.z);
+}
+
+// The first and last i for which the sample start + i * dir (i from 1 to STEPS_END - STEPS_START)
+// may lie in the box [0, grid), a step wider on each side than the box gives: the march reaches
+// its samples by adding steps, which strays from start + i * dir by far less than a step. An
+// empty range has its first above its last.
+fn samples_in_grid(start: vec3<f32>, dir: vec3<f32>, grid: vec3<f32>) -> vec2<i32> {
+    let count = f32(STEPS_END - STEPS_START);
+    // On an axis the ray runs parallel to, the whole march is between the faces or none of it.
+    let parallel = dir == vec3<f32>(0.0);
+    let between = (start >= vec3<f32>(0.0)) & (start < grid);
+    let step_dir = select(dir, vec3<f32>(1.0), parallel);
+    let to_low = -start / step_dir;
+    let to_high = (grid - start) / step_dir;
+    let reach = select(vec3<f32>(-1.0), vec3<f32>(count + 2.0), between);
+    let near = select(min(to_low, to_high), -reach, parallel);
+    let far = select(max(to_low, to_high), reach, parallel);
+    let enter = max(max(near.x, near.y), near.z);
+    let leave = min(min(far.x, far.y), far.z);
+    let first = clamp(floor(enter) - 1.0, 1.0, count + 1.0);
+    let last = clamp(ceil(leave) + 1.0, 0.0, count);
+    return vec2<i32>(i32(first), i32(last));
 }
 
 fn rotation_z(theta: f32) -> mat3x3<f32> {
@@ -130,7 +156,7 @@ fn fs_main(in: VertexOutput) -> @location(0) vec4<f32> {
     let r_z = rotation_z(shader_params.time);
     let r_y = rotation_y(-0.4);
     let dir = r_z * (r_y * (normalize(vec3<f32>(1.5, uv.x, uv.y)) * STEP));
-    var p = r_z * vec3<f32>(-70.0, 0.0, 13.0) + vec3<f32>(f32(d.x / 2), f32(d.y / 2), 0.0) + f32(STEPS_START) * dir;
+    let start = r_z * vec3<f32>(-70.0, 0.0, 13.0) + vec3<f32>(f32(d.x / 2), f32(d.y / 2), 0.0) + f32(STEPS_START) * dir;
 
     // Read once: uniform reads inside the loop cost twice the time on a software rasteriser.
     let transform1 = zeltras.zeltra1_transform;
@@ -138,15 +164,25 @@ fn fs_main(in: VertexOutput) -> @location(0) vec4<f32> {
     let transform3 = zeltras.zeltra3_transform;
     let transform4 = zeltras.zeltra4_transform;
 
-    for (var i = STEPS_START; i < STEPS_END; i++) {
+    // Only samples in the grid can meet smoke, and only samples in smoke add light: the others
+    // would add zeros. Up to the grid the march still steps by additions, so every sample lies
+    // where the whole march of STEPS_END - STEPS_START samples puts it, bit for bit.
+    let samples = samples_in_grid(start, dir, vec3<f32>(d));
+    var p = start;
+    for (var i = 1; i < samples.x; i++) {
+        p = p + dir;
+    }
+    for (var i = samples.x; i <= samples.y; i++) {
         p = p + dir;
         let s0 = sample(p, d) * STEP * ALPHA;
-        let point = vec4<f32>(p, 1.0);
-        beam1 += s0 * zeltra((transform1 * point).xyz);
-        beam2 += s0 * zeltra((transform2 * point).xyz);
-        beam3 += s0 * zeltra((transform3 * point).xyz);
-        beam4 += s0 * zeltra((transform4 * point).xyz);
-        ambient += 0.2 * s0;
+        if (s0 != 0.0) {
+            let point = vec4<f32>(p, 1.0);
+            beam1 += s0 * zeltra((transform1 * point).xyz);
+            beam2 += s0 * zeltra((transform2 * point).xyz);
+            beam3 += s0 * zeltra((transform3 * point).xyz);
+            beam4 += s0 * zeltra((transform4 * point).xyz);
+            ambient += 0.2 * s0;
+        }
     }
 
     let color = vec3<f32>(ambient)

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/fatal.hpp"
 #include "demo/frame/render_size.hpp"
 #include "demo/frame/scene_bindings.hpp"
 #include "demo/frame/scene_pipeline.hpp"
@@ -24,16 +25,12 @@ namespace {
 
 constexpr WGPUTextureFormat FORMAT = WGPUTextureFormat_BGRA8UnormSrgb;
 
-std::string read_shader() {
-    std::ifstream file(ZELTRA_SOURCE_DIR "/bench/demo/one_sample_pass.wgsl");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 gpu::RenderPipeline create_pipeline(const test::SceneLayouts& layouts) {
     const WGPUDevice device = test::gpu_context().device.get();
     const gpu::PipelineLayout layout =
         create_simple_pipeline_layout(device, layouts.texture.get(), layouts.uniform.get());
-    const gpu::ShaderModule module = gpu::create_wgsl_module(device, "one sample pass", read_shader());
+    const gpu::ShaderModule module =
+        gpu::create_wgsl_module(device, "one sample pass", bench_shader_source("one_sample_pass.wgsl"));
     return create_scene_pipeline(device, "one sample pass", layout.get(), module.get(),
                                  {false, WGPUCompareFunction_Always}, REPLACE_BLENDING, FORMAT);
 }
@@ -73,6 +70,13 @@ SubmissionTime OneSamplePass::median_time() const {
         return values[1];
     };
     return {median(&SubmissionTime::wall), median(&SubmissionTime::process_cpu)};
+}
+
+std::string bench_shader_source(std::string_view file_name) {
+    const std::string path = ZELTRA_SOURCE_DIR "/bench/demo/" + std::string(file_name);
+    std::ifstream file(path);
+    check(file.good(), "cannot read " + path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 SubmissionTime time_submission(gpu::CommandEncoder encoder) {

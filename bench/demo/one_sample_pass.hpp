@@ -3,6 +3,8 @@
 // scene passes, whose shader takes one texture sample per pixel (one_sample_pass.wgsl, the
 // scene shader benchmark's reference too), so a scene pass can be given as a multiple of it.
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "demo/geometry/fullscreen_quad.hpp"
 #include "gpu/handle.hpp"
@@ -22,6 +24,10 @@ struct SubmissionTime {
         return *this;
     }
 };
+
+// The text of bench/demo/<file_name>: the reference pass's shader, and shaders the show had
+// before, kept to measure today's against. A file that cannot be read is a fatal stop.
+std::string bench_shader_source(std::string_view file_name);
 
 // Submits what `encoder` holds and waits for the GPU.
 SubmissionTime time_submission(gpu::CommandEncoder encoder);

@@ -1,7 +1,8 @@
 // The heaviest frame of the show on the GPU, at the render size: the smoke's compute pass with
-// six and with eight dispatches over the 100^3 grid, and the 250-sample ray march. Each
-// reports its time as a multiple of a full-screen pass of one texture sample per pixel,
-// measured in the same run. Run with VK_ICD_FILENAMES pointing at a Vulkan driver.
+// six and with eight dispatches over the 100^3 grid, and the ray march. Each reports its time
+// as a multiple of a full-screen pass of one texture sample per pixel, measured in the same
+// run; beside the march, the march the show had before ("_before"), which took all 250 samples
+// of every ray with all four beams. Run with VK_ICD_FILENAMES pointing at a Vulkan driver.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -20,6 +21,7 @@
 #include "demo/geometry/instance_scatter.hpp"
 #include "demo/smoke/smoke_render.hpp"
 #include "demo/smoke/smoke_simulation.hpp"
+#include "gpu/object_creation.hpp"
 #include "one_sample_pass.hpp"
 #include "support/gpu_context.hpp"
 #include "support/scene_rig.hpp"
@@ -43,13 +45,19 @@ TextureBundle create_full_volume() {
     return volume;
 }
 
-gpu::RenderPipeline create_smoke_render_pipeline(const SmokeRenderObjects& render, const test::SceneLayouts& layouts) {
+enum class Shader : std::uint8_t { Show, Before };
+
+gpu::RenderPipeline create_smoke_render_pipeline(const SmokeRenderObjects& render, const test::SceneLayouts& layouts,
+                                                 Shader shader) {
     const WGPUDevice device = test::gpu_context().device.get();
     const gpu::PipelineLayout layout =
         create_smoke_render_pipeline_layout(device, render.smoke_render_bind_group_layout.get(), layouts.uniform.get(),
                                             render.zeltras_bind_group_layout.get());
     const ScenePipelineSettings& settings = settings_of(ScenePipeline::SmokeRender);
-    const gpu::ShaderModule module = create_shader_module(device, settings.module_file);
+    const gpu::ShaderModule module =
+        shader == Shader::Show ? create_shader_module(device, settings.module_file)
+                               : gpu::create_wgsl_module(device, "smoke march before",
+                                                         bench::bench_shader_source("smoke_march_unclipped.wgsl"));
     return create_scene_pipeline(device, settings, layout.get(), module.get(), FORMAT);
 }
 
@@ -57,14 +65,15 @@ gpu::RenderPipeline create_smoke_render_pipeline(const SmokeRenderObjects& rende
 struct SmokeScene {
     SmokeScene();
     void update(WGPUCommandEncoder encoder, TrackerPosition position);
-    void record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup volume) const;
+    void record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup volume, Shader shader) const;
 
     WGPUDevice device = test::gpu_context().device.get();
     SmokeSimulationBuild build = create_smoke_simulation(device);
     SmokeRenderObjects render = create_smoke_render_objects(device, build.volumes.packed_smoke_texture.view.get());
     SmokeBeams beams = create_smoke_beams(device, render.zeltras_bind_group_layout.get());
     test::SceneLayouts layouts = test::make_scene_layouts();
-    gpu::RenderPipeline pipeline = create_smoke_render_pipeline(render, layouts);
+    gpu::RenderPipeline pipeline = create_smoke_render_pipeline(render, layouts, Shader::Show);
+    gpu::RenderPipeline pipeline_before = create_smoke_render_pipeline(render, layouts, Shader::Before);
     // As "No Camera Buffer" and "Background params buffer" hold them: the identity, the demo time.
     gpu::BindGroup background = test::make_uniform_group(layouts, CameraUniform{}, ShaderParams{.time = 140.0f});
     QuadBuffers quad = create_fullscreen_quad(device);
@@ -83,8 +92,11 @@ SmokeScene::SmokeScene() {
         const TrackerPosition position = frame < 3 ? SHAPE_ROW : PLAIN_ROW;
         bench::time_submission([&](WGPUCommandEncoder encoder) { update(encoder, position); });
     }
-    bench::time_submission(
-        [this](WGPUCommandEncoder encoder) { record_render_pass(encoder, render.smoke_render_bind_group.get()); });
+    for (const Shader shader : {Shader::Show, Shader::Before}) {
+        bench::time_submission([&](WGPUCommandEncoder encoder) {
+            record_render_pass(encoder, render.smoke_render_bind_group.get(), shader);
+        });
+    }
 }
 
 void SmokeScene::update(WGPUCommandEncoder encoder, TrackerPosition position) {
@@ -93,9 +105,10 @@ void SmokeScene::update(WGPUCommandEncoder encoder, TrackerPosition position) {
                  position);
 }
 
-void SmokeScene::record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup volume) const {
+void SmokeScene::record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup volume, Shader shader) const {
     const std::array groups{volume, background.get(), beams.zeltras_bind_group.get()};
-    const std::array draws{test::QuadDraw{pipeline.get(), quad, instances.get(), groups, 0, 1}};
+    const WGPURenderPipeline drawn = shader == Shader::Show ? pipeline.get() : pipeline_before.get();
+    const std::array draws{test::QuadDraw{drawn, quad, instances.get(), groups, 0, 1}};
     test::record_quad_pass(encoder, target.view.get(), depth.view.get(), draws);
 }
 
@@ -136,14 +149,22 @@ void smoke_compute_pass(benchmark::State& state, TrackerPosition position) {
 BENCHMARK_CAPTURE(smoke_compute_pass, six_dispatches, PLAIN_ROW)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(smoke_compute_pass, eight_dispatches, SHAPE_ROW)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void smoke_render_pass(benchmark::State& state, bool full_volume) {
+void smoke_render_pass(benchmark::State& state, bool full_volume, Shader shader) {
     const SmokeScene& smoke = scene();
     const WGPUBindGroup volume = full_volume ? smoke.full_volume_render.smoke_render_bind_group.get()
                                              : smoke.render.smoke_render_bind_group.get();
-    run_timed(state, [&](WGPUCommandEncoder encoder) { smoke.record_render_pass(encoder, volume); });
+    run_timed(state, [&](WGPUCommandEncoder encoder) { smoke.record_render_pass(encoder, volume, shader); });
 }
-BENCHMARK_CAPTURE(smoke_render_pass, simulated_smoke, false)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(smoke_render_pass, full_volume, true)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(smoke_render_pass, simulated_smoke, false, Shader::Show)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(smoke_render_pass, simulated_smoke_before, false, Shader::Before)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(smoke_render_pass, full_volume, true, Shader::Show)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(smoke_render_pass, full_volume_before, true, Shader::Before)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace zeltra

@@ -164,6 +164,35 @@ TEST(SmokeRender, ABeamsColourChannelShowsOnlyWhereItsLightPassesOneLessThatChan
     EXPECT_GT(red_and_more, 0u);
 }
 
+struct VolumeCase {
+    const char* name;
+    std::function<float(glm::ivec3)> density;
+    float time;
+};
+
+TEST(SmokeRender, EverySampleInTheGridAddsItsSmokeAndItsBeamLight) {
+    // Dense smoke in the grid's outermost cells only: a sample more or less on a ray's way in
+    // or out shows. Under the camera at two angles, the rays cross the faces at slants.
+    const auto shell = [](glm::ivec3 c) {
+        const bool outermost = glm::any(glm::equal(c, glm::ivec3(0))) || glm::any(glm::greaterThan(c, glm::ivec3(98)));
+        return outermost ? 8.0f : 0.0f;
+    };
+    // Thin smoke: a sample's light is a few steps of the picture next to a beam's axis, far less
+    // elsewhere, so leaving out thin samples shows only in their sum.
+    const auto haze = [](glm::ivec3) { return 0.005f; };
+    const VolumeCase cases[] = {{"smoke on the faces", shell, 0.6f},
+                                {"smoke on the faces, another angle", shell, 2.5f},
+                                {"a thin haze", haze, 1.3f}};
+    for (const VolumeCase& volume : cases) {
+        SCOPED_TRACE(volume.name);
+        const Picture picture = draw_smoke(pack(volume.density), 4, volume.time);
+        expect_picture_matches(picture);
+        std::size_t lit = 0;
+        for (const test::SmokePixel& expected : picture.expected) lit += expected.color.r > 0.003f;
+        EXPECT_GT(lit, picture.pixels.size() / 4) << "the rays that meet the grid";
+    }
+}
+
 TEST(SmokeRender, FourBeamsAddTheirLightsToTheGreyTerm) {
     expect_picture_matches(draw_smoke(pack(smooth_ball), 4, 2.1f));
 }
