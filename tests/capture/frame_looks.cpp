@@ -13,6 +13,7 @@
 #include "capture/beam_lines.hpp"
 #include "capture/source_pictures.hpp"
 #include "demo/frame/render_size.hpp"
+#include "support/srgb_encoding.hpp"
 
 namespace zeltra::test {
 namespace {
@@ -36,16 +37,6 @@ int spread(Rgb c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b})
 
 double share(std::size_t part, std::size_t whole) {
     return whole ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
-}
-
-double srgb_to_linear(double encoded) {
-    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
-}
-
-int linear_to_srgb8(double linear) {
-    const double clamped = std::clamp(linear, 0.0, 1.0);
-    const double encoded = clamped <= 0.0031308 ? clamped * 12.92 : 1.055 * std::pow(clamped, 1.0 / 2.4) - 0.055;
-    return static_cast<int>(std::lround(encoded * 255.0));
 }
 
 // Bilinear, clamped to the edges, in linear light; `linear` holds three channels a texel.
