@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libx11-dev
   libxmp-dev libsamplerate0-dev libturbojpeg0-dev libpng-dev libtinyobjloader-dev libglm-dev
   libfreetype-dev fonts-dejavu-core
-  xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils ffmpeg
+  xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils ffmpeg jq
   lintian
   libvulkan1 libvulkan-dev
 )

@@ -15,5 +15,5 @@ cmake --build build-windows --target package
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 900
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)" --timeout 900
 bash scripts/build.sh build-sanitize -DZELTRA_SANITIZE=address,undefined
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" --timeout 900 \
-  --label-exclude long --exclude-regex '^ProgramTest\.'
+# A sanitized build has no long tests (tests/CMakeLists.txt leaves them out).
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" --timeout 900 --exclude-regex '^ProgramTest\.'

@@ -52,8 +52,10 @@ void set_decode_counters(benchmark::State& state, const bench::Elapsed& startup)
     state.counters["cpu_x_decode_one_core"] = startup.thread_cpu / decode_one_core().thread_cpu;
 }
 
-// The show as the program starts it, kept for the rest of the process: a second window
-// would need a fresh connection to the display, which the first one's end would reset.
+// The show as the program starts it, kept for the rest of the process (a second window would
+// need a fresh connection to the display, which the first one's end would reset) and ended at
+// exit as the program ends it: the loop's end stops the music's output. Left running, its audio
+// threads were still calling into Wine when the process ended, which now and then crashed Wine.
 struct LaunchedShow {
     EventLoop loop;
     AppState app = block_on(init_app_state(create_window()));
@@ -63,10 +65,10 @@ struct LaunchedShow {
 void launch_to_first_frame(benchmark::State& state) {
     for (auto _ : state) {
         const double before_loop = bench::seconds_since_launch();
-        auto* show = new LaunchedShow;
+        static LaunchedShow show;
         const double initialised = bench::seconds_since_launch();
         // A software driver's present waits for the frame's work, so its return is the frame on screen.
-        render_frame(show->app);
+        render_frame(show.app);
         const bench::Elapsed presented{bench::seconds_since_launch(), bench::process_cpu_seconds()};
         state.SetIterationTime(presented.wall);
         state.counters["before_event_loop_ms"] = 1000.0 * before_loop;

@@ -4,10 +4,12 @@
 // (KIND_update_only), or with the kind's passes into a stand-in for the surface
 // (KIND_update_and_passes); and the one-sample full-screen pass, timed before and after the
 // kind's steps ("x_one_sample_pass"). "cpu_ms" is the main thread's processor time per step.
-// Run with VK_ICD_FILENAMES pointing at a Vulkan driver, --benchmark_min_time=0.
+// Run with VK_ICD_FILENAMES pointing at a Vulkan driver.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <set>
+#include <utility>
 
 #include "app/final_pipeline.hpp"
 #include "capture/frame_readback.hpp"
@@ -82,8 +84,10 @@ void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, 
     r.capture.demo().next_start = start_after(SCENE_TIMELINE.size() - 1);
     r.capture.demo().scene_kind = kind;
     r.capture.demo().scene_param = param;
-    // The kind's first step pays for pipelines and bind groups first used by the implementation.
-    run_step(r, work);
+    // The kind's first step of each work pays for pipelines and bind groups first used by the
+    // implementation; later runs of the same find them warm.
+    static std::set<std::pair<SceneKind, Work>> warm;
+    if (warm.insert({kind, work}).second) run_step(r, work);
 
     bench::SubmissionTime references = bench::one_sample_pass().median_time();
     bench::Elapsed steps;
@@ -100,24 +104,22 @@ void capture_step(benchmark::State& state, SceneKind kind, std::uint32_t param, 
     state.counters["x_one_sample_pass"] = 2.0 * steps.wall / iterations / references.wall;
 }
 
-#define CAPTURE_KIND(name, kind, param, iterations_updated, iterations_written)                                  \
+// The iterations follow min_time, so a brief run (--benchmark_min_time=0) steps once each.
+#define CAPTURE_KIND(name, kind, param)                                                                           \
     BENCHMARK_CAPTURE(capture_step, name##_updated, kind, param, Work::CaptureUpdated)                            \
-        ->Unit(benchmark::kMillisecond)->Iterations(iterations_updated);                                         \
-    BENCHMARK_CAPTURE(capture_step, name##_update_only, kind, param, Work::Update)                               \
-        ->Unit(benchmark::kMillisecond)->Iterations(iterations_updated);                                         \
+        ->Unit(benchmark::kMillisecond);                                                                           \
+    BENCHMARK_CAPTURE(capture_step, name##_update_only, kind, param, Work::Update)->Unit(benchmark::kMillisecond); \
     BENCHMARK_CAPTURE(capture_step, name##_written, kind, param, Work::CaptureWritten)                           \
-        ->Unit(benchmark::kMillisecond)->Iterations(iterations_written);                                         \
+        ->Unit(benchmark::kMillisecond);                                                                           \
     BENCHMARK_CAPTURE(capture_step, name##_update_and_passes, kind, param, Work::UpdateAndPasses)                \
-        ->Unit(benchmark::kMillisecond)->Iterations(iterations_written)
+        ->Unit(benchmark::kMillisecond)
 
-// Fixed counts: the heavy kinds take seconds a rendered step here, so run with
-// --benchmark_repetitions=3 for their medians.
-CAPTURE_KIND(slide, SceneKind::Slide, 5, 2000, 10);
-CAPTURE_KIND(blank, SceneKind::Blank, 0, 200, 10);
-CAPTURE_KIND(discs, SceneKind::Cd, 8, 2000, 4);
-CAPTURE_KIND(bolts, SceneKind::Starwars, 11, 2000, 1);
-CAPTURE_KIND(ocean, SceneKind::Ocean, 14, 2000, 4);
-CAPTURE_KIND(smoke, SceneKind::Smoke, 4, 4, 1);
+CAPTURE_KIND(slide, SceneKind::Slide, 5);
+CAPTURE_KIND(blank, SceneKind::Blank, 0);
+CAPTURE_KIND(discs, SceneKind::Cd, 8);
+CAPTURE_KIND(bolts, SceneKind::Starwars, 11);
+CAPTURE_KIND(ocean, SceneKind::Ocean, 14);
+CAPTURE_KIND(smoke, SceneKind::Smoke, 4);
 
 }  // namespace
 }  // namespace zeltra

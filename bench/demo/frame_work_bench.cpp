@@ -1,13 +1,15 @@
 // The program's own CPU time per frame in each scene kind: update_demo plus
-// record_scene_passes, as the main thread spends it. The GPU's work, the final pass into a
-// stand-in for the surface at the render size included, is submitted and waited for outside
-// the timed region; its time per frame is the counter "gpu_ms", and "gpu_x_one_sample_pass" is
+// record_scene_passes, as the main thread spends it ("CPU"). The GPU's work, the final pass into
+// a stand-in for the surface at the render size included, is submitted and waited for outside
+// the CPU timing; its time per frame is the counter "gpu_ms", the whole frame's the "Time", and "gpu_x_one_sample_pass" is
 // that as a multiple of a full-screen pass of one texture sample per pixel, timed before and
 // after the kind's frames ("cpu" there: of the process's processor time, which other load on
 // the machine disturbs less). Run with VK_ICD_FILENAMES pointing at a Vulkan driver.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <set>
 
 #include "app/final_pipeline.hpp"
 #include "demo/frame/demo_state.hpp"
@@ -55,14 +57,22 @@ void frame_work(benchmark::State& state, SceneKind kind, std::uint32_t param) {
         record_scene_passes(s.demo, s.surface.view.get(), s.depth.view.get(), s.final_pipeline.get(), encoder.get());
         return encoder;
     };
-    // The kind's first frames pay for pipelines and bind groups first used by the implementation.
-    for (int warm_up = 0; warm_up < 2; ++warm_up) test::submit_and_wait(gpu, frame());
+    // The kind's first frames in the process pay for pipelines and bind groups first used by the
+    // implementation; later runs of the kind find them warm.
+    static std::set<SceneKind> warm_kinds;
+    if (warm_kinds.insert(kind).second) {
+        for (int warm_up = 0; warm_up < 2; ++warm_up) test::submit_and_wait(gpu, frame());
+    }
     bench::SubmissionTime references = bench::one_sample_pass().median_time();
     bench::SubmissionTime frames{0.0, 0.0};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         gpu::CommandEncoder encoder = frame();
         state.PauseTiming();
-        frames += bench::time_submission(std::move(encoder));
+        const std::chrono::duration<double> recording = std::chrono::steady_clock::now() - start;
+        const bench::SubmissionTime submission = bench::time_submission(std::move(encoder));
+        state.SetIterationTime(recording.count() + submission.wall);
+        frames += submission;
         state.ResumeTiming();
     }
     references += bench::one_sample_pass().median_time();
@@ -72,14 +82,17 @@ void frame_work(benchmark::State& state, SceneKind kind, std::uint32_t param) {
     state.counters["gpu_cpu_x_one_sample_pass"] = 2.0 * frames.process_cpu / iterations / references.process_cpu;
 }
 
-// Fixed iteration counts: the GPU's share of each frame, waited for outside the timing, would
-// otherwise multiply a run's length by thousands in the heavy scenes.
-BENCHMARK_CAPTURE(frame_work, slide, SceneKind::Slide, 5)->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK_CAPTURE(frame_work, blank, SceneKind::Blank, 0)->Unit(benchmark::kMicrosecond)->Iterations(50);
-BENCHMARK_CAPTURE(frame_work, discs, SceneKind::Cd, 8)->Unit(benchmark::kMicrosecond)->Iterations(20);
-BENCHMARK_CAPTURE(frame_work, bolts, SceneKind::Starwars, 11)->Unit(benchmark::kMicrosecond)->Iterations(4);
-BENCHMARK_CAPTURE(frame_work, ocean, SceneKind::Ocean, 14)->Unit(benchmark::kMicrosecond)->Iterations(20);
-BENCHMARK_CAPTURE(frame_work, smoke, SceneKind::Smoke, 4)->Unit(benchmark::kMicrosecond)->Iterations(4);
+// The iterations follow the whole frame's time, the GPU's share included: timed by the CPU's
+// share alone, a heavy scene would run thousands of frames, and a brief run
+// (--benchmark_min_time=0) would not be brief.
+#define FRAME_WORK(name, kind, param) \
+    BENCHMARK_CAPTURE(frame_work, name, kind, param)->Unit(benchmark::kMicrosecond)->UseManualTime()
+FRAME_WORK(slide, SceneKind::Slide, 5);
+FRAME_WORK(blank, SceneKind::Blank, 0);
+FRAME_WORK(discs, SceneKind::Cd, 8);
+FRAME_WORK(bolts, SceneKind::Starwars, 11);
+FRAME_WORK(ocean, SceneKind::Ocean, 14);
+FRAME_WORK(smoke, SceneKind::Smoke, 4);
 
 }  // namespace
 }  // namespace zeltra
