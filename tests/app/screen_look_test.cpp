@@ -15,12 +15,8 @@ namespace {
 
 // The picture with each sample scaled by `brightness`, as a fade from black shows it.
 headless::RgbImage rgb_of(const DecodedImage& decoded, double brightness) {
-    headless::RgbImage image{decoded.width, decoded.height, {}};
-    image.samples.reserve(decoded.rgba.size() / 4 * 3);
-    for (std::size_t at = 0; at < decoded.rgba.size(); ++at) {
-        if (at % 4 == 3) continue;
-        image.samples.push_back(static_cast<std::uint8_t>(decoded.rgba[at] * brightness));
-    }
+    headless::RgbImage image = headless::rgb_of_rgba(decoded.width, decoded.height, decoded.rgba);
+    for (auto& sample : image.samples) sample = static_cast<std::uint8_t>(sample * brightness);
     return image;
 }
 

@@ -12,11 +12,6 @@
 
 namespace zeltra {
 
-struct RowRange {
-    std::size_t first;
-    std::size_t last;
-};
-
 class ShowRows {
 public:
     using Clock = std::chrono::steady_clock;
@@ -42,6 +37,9 @@ public:
 
     // Whether every picture from `begin` on is of `row` or later, past the row's transition.
     bool settled_on(std::size_t row, Clock::time_point begin) const;
+    // Whether every picture from `begin` on is of a frame that started once the music had
+    // surely played `seconds`.
+    bool drawn_after_music(double seconds, Clock::time_point begin) const;
 
 private:
     struct LoggedFrame {
