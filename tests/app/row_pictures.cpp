@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/effect_copy.hpp"
 #include "capture/show_capture.hpp"
 #include "demo/frame/render_size.hpp"
 #include "demo/timeline/timeline.hpp"
@@ -26,17 +27,6 @@ constexpr std::uint32_t columns = RENDER_WIDTH / block;
 constexpr std::uint32_t lines = RENDER_HEIGHT / block;
 // A match holds the row's picture when the next nearest is this many times further.
 constexpr double clear_ratio = 2.0;
-
-// Where the composite draws the effect's copy, in fractions of the width and height: 0.55 of
-// the picture, centred half-way between the middle and an edge, nearly.
-struct Region {
-    double left;
-    double right;
-    double top;
-    double bottom;
-};
-constexpr Region left_copy{0.04, 0.59, 0.225, 0.775};
-constexpr Region right_copy{0.41, 0.96, 0.225, 0.775};
 
 const Region& copy_of(std::size_t row) {
     switch (SCENE_TIMELINE.at(row).kind) {

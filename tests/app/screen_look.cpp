@@ -4,22 +4,14 @@
 #include <array>
 #include <cstdint>
 
+#include "app/effect_copy.hpp"
+
 namespace zeltra {
 namespace {
 
-// A part of the screen in fractions of its width and height.
-struct Region {
-    double left;
-    double right;
-    double top;
-    double bottom;
-};
-
-// The composite draws an effect as a copy of 0.55 of the screen centred at x = -0.37 (left) or
-// +0.37 (right) in clip space. The ocean and disc marks look well inside their copy, away from
-// its frame; the bolts reach the copy's edges, so theirs takes the whole copy.
+// The ocean and disc marks look well inside their copy, away from its frame; the bolts reach
+// the copy's edges, so theirs takes the whole copy.
 constexpr Region left_copy_inside{0.07, 0.56, 0.255, 0.745};
-constexpr Region right_copy{0.41, 0.96, 0.225, 0.775};
 constexpr Region whole_screen{0.0, 1.0, 0.0, 1.0};
 // Below the streaks that a slide transition sweeps along the top of the screen.
 constexpr Region below_top{0.0, 1.0, 0.2, 1.0};

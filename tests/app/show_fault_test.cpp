@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -45,7 +46,8 @@ headless::RgbImage settled_screen(const std::string& display) {
 // stepped show's pictures of those rows. A show that jumped to the music's row, took two rows
 // a frame or lagged shows rows out of turn.
 TEST_F(ShowTest, CatchesUpOneRowPerFrameAfterItsDisplayStoodStill) {
-    const RowPictures row_pictures({first_discs_row, last_ocean_row});
+    // Rendered while the show plays up to the stop.
+    auto pictures = std::async(std::launch::async, [] { return RowPictures({first_discs_row, last_ocean_row}); });
     ASSERT_TRUE(start_show("display-stopped"));
     for (int shot = 0;; ++shot) {
         const auto look = screen_shows_a_possible_row(fmt::format("discs-shot-{}", shot));
@@ -59,6 +61,7 @@ TEST_F(ShowTest, CatchesUpOneRowPerFrameAfterItsDisplayStoodStill) {
     const std::size_t stopped_at = count_frame_records(program_stderr());
     const std::size_t last_switch = first_ocean_row + 1;
     wait_for_music(row_start_seconds()[last_switch] + 1.0);
+    const RowPictures row_pictures = pictures.get();
     const std::size_t frames_before = count_frame_records(program_stderr());
     // Frames drawn before the display stopped may still start while they wait for it.
     EXPECT_LE(frames_before, stopped_at + frames_behind) << "frames went on while the display stood still";
