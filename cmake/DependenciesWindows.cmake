@@ -1,8 +1,9 @@
-# The Windows build's libraries under the same target names as on Linux: static builds under
+# The Windows build's libraries under the same target names as on Linux: builds under
 # ZELTRA_MINGW_PREFIX (scripts/build-windows.sh makes them), the header-only ones copied there,
 # and Dawn's DLL.
 
-# Static archives before import libraries: the program carries its libraries, no DLLs beside it.
+# Static archives before import libraries: the program carries its libraries, but for the two
+# DLLs beside it, Dawn's and libxmp's.
 set(CMAKE_FIND_LIBRARY_SUFFIXES .a .dll.a)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
@@ -11,9 +12,10 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(PNG REQUIRED)
 find_package(GTest REQUIRED CONFIG)
 find_package(benchmark REQUIRED CONFIG)
+# A DLL, replaceable by users as its licence allows (scripts/windows/build-libraries.sh).
 pkg_check_modules(XMP REQUIRED IMPORTED_TARGET libxmp)
-# Without it libxmp's header declares its functions as imported from a DLL.
-target_compile_definitions(PkgConfig::XMP INTERFACE BUILDING_STATIC)
+set(ZELTRA_XMP_DLL "${ZELTRA_MINGW_PREFIX}/bin/libxmp.dll")
+set(ZELTRA_XMP_SOURCE_DIR "${ZELTRA_MINGW_PREFIX}/src/libxmp")
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 
 add_library(PkgConfig::GLM INTERFACE IMPORTED)

@@ -1,8 +1,9 @@
-# The Windows console program, cross-built with MinGW-w64: every program and Dawn's DLL in one
-# folder, where Windows looks for a program's DLLs, and nothing but that DLL and Windows' own
-# beside them.
+# The Windows console program, cross-built with MinGW-w64: every program, Dawn's DLL and
+# libxmp's in one folder, where Windows looks for a program's DLLs, and nothing but those DLLs
+# and Windows' own beside them.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 configure_file("${ZELTRA_DAWN_LIBRARY}" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/webgpu_wrapper.dll" COPYONLY)
+configure_file("${ZELTRA_XMP_DLL}" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/libxmp.dll" COPYONLY)
 add_link_options(-static)
 # The program has its own main; SDL would rename it for its SDL2main otherwise.
 add_compile_definitions(SDL_MAIN_HANDLED)

@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 
 fail() { echo "build-windows: $*" >&2; exit 1; }
 
+# icoutils and unzip read the program's resources and the release back in the tests.
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  libz-mingw-w64-dev nasm dpkg-dev wine64)
+  libz-mingw-w64-dev nasm dpkg-dev wine64 icoutils unzip)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

@@ -11,6 +11,7 @@ packages=(
   libxmp-dev libturbojpeg0-dev libpng-dev libtinyobjloader-dev libglm-dev
   libfreetype-dev fonts-dejavu-core
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils ffmpeg
+  lintian
   libvulkan1 libvulkan-dev
 )
 missing=()

@@ -10,6 +10,8 @@ bash scripts/build.sh
 # The Windows program, its tests and benchmarks, which run under Wine through the Linux build's
 # helpers; the Linux build's tests include the Windows program's end-to-end test.
 bash scripts/build-windows.sh
+# The Windows release's zip, which the Linux build's tests unpack and run.
+cmake --build build-windows --target package
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 900
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)" --timeout 900
 bash scripts/build.sh build-sanitize -DZELTRA_SANITIZE=address,undefined

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds the libraries the Windows program links, static, from Debian's source packages:
+# Cross-builds the libraries the Windows program links, static but for libxmp, from Debian's
+# source packages:
 #   build-libraries.sh PREFIX
 # installs into PREFIX, which must be new. The header-only ones are copied from the Linux
 # packages. Every step stops the script on failure, so a partial PREFIX is never mistaken for a
@@ -60,12 +61,17 @@ cmake_install "$benchmark" benchmark -DGIT_VERSION="${benchmark_version#*:}" -DB
   -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON
 cmake_install /usr/src/googletest googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
 
-# libxmp of this release has no CMake project.
+# libxmp of this release has no CMake project. It is built as a DLL that ships beside the
+# program, so that users can replace it as its licence (LGPL-2.1+) allows; libgcc goes into it,
+# so it needs no DLL but Windows' own. The source package it is built from is kept with it, for
+# the release to carry.
 xmp=$(unpack libxmp)
-(cd "$xmp" && ./configure --host=$host --prefix="$prefix" --disable-shared --enable-static \
-  CC=$host-gcc-posix >"$sources/xmp.log" 2>&1 && make -j "$jobs" >>"$sources/xmp.log" 2>&1 &&
+(cd "$xmp" && ./configure --host=$host --prefix="$prefix" --enable-shared --disable-static \
+  CC=$host-gcc-posix LDFLAGS="-static-libgcc -s" >"$sources/xmp.log" 2>&1 && make -j "$jobs" >>"$sources/xmp.log" 2>&1 &&
   make install >>"$sources/xmp.log" 2>&1) ||
   { echo "build-windows: building libxmp for Windows failed:" >&2; tail -n 30 "$sources/xmp.log" >&2; exit 1; }
+mkdir -p "$prefix/src/libxmp"
+cp "$sources"/libxmp_*.dsc "$sources"/libxmp_*.orig.tar.* "$sources"/libxmp_*.debian.tar.* "$prefix/src/libxmp/"
 echo "build-windows: built libxmp"
 
 # Header-only: the same headers the Linux build uses.

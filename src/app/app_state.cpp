@@ -84,7 +84,8 @@ Task<AppState> init_app_state(SharedWindow window) {
     adapter_options.backendType = native_backend();
     adapter_options.compatibleSurface = surface.surface.get();
     auto adapter = gpu::request_adapter(instance.get(), adapter_options);
-    check(static_cast<bool>(adapter.object), "no adapter can present to the window: " + adapter.failure);
+    check(static_cast<bool>(adapter.object), "no Vulkan adapter can present to the window (" + adapter.failure +
+                                                 "): the program needs a GPU driver with Vulkan support");
     log::info(app_target, "Adapter {}", gpu::describe_adapter(adapter.object.get()));
 
     auto device = gpu::request_device(instance.get(), adapter.object.get());

@@ -9,6 +9,7 @@
 #include "app/window.hpp"
 #include "app/window_event.hpp"
 #include "base/log.hpp"
+#include "gpu/dawn_library.hpp"
 
 namespace zeltra {
 namespace {
@@ -39,6 +40,8 @@ Task<void> run() {
     std::fflush(stdout);
     log::init_from_environment();
     log::info(log::app_target, "hello world!");
+    // Before the window: a missing DLL is reported on a console the window does not cover.
+    gpu::load_dawn_library();
 
     EventLoop loop;
     auto window = create_window();

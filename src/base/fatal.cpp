@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/fatal_console.hpp"
+
 namespace zeltra {
 
 namespace {
@@ -26,6 +28,7 @@ void fatal_stop(std::string_view message, std::source_location where) {
     text.append("\n");
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
+    hold_fatal_message();
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one way this program fails: a message with its source position on standard error,
-// then the whole process ends at once, from any thread, without unwinding.
+// then the whole process ends at once, from any thread, without unwinding; on a console that
+// closes with the process, once the user has read the message (base/fatal_console.hpp).
 #include <source_location>
 #include <string_view>
 

@@ -1,14 +1,23 @@
-// zeltra_capture as a user runs it: bad options stop it before any work, and the same options
-// give the same files byte for byte however the machine runs it.
+// zeltra_capture as a user runs it: bad options stop it before any work, the same options
+// give the same files byte for byte however the machine runs it, the WAV holds the span's
+// music, and the video its frames and sound.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "audio/xm_module.hpp"
+#include "audio/xm_player.hpp"
+#include "capture/capture_files.hpp"
 #include "headless/child_process.hpp"
+#include "resources/embedded_dir.hpp"
+#include "texture/image_decoding.hpp"
 
 namespace zeltra::capture {
 namespace {
@@ -41,6 +50,59 @@ fs::path fresh_folder(const std::string& name) {
     const fs::path folder = fs::path(testing::TempDir()) / "capture_program_test" / name;
     fs::remove_all(folder);
     return folder;
+}
+
+std::span<const std::uint8_t> bytes_of(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::vector<float> floats_of(std::string_view bytes) {
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+}
+
+double root_mean_square(const std::vector<float>& samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += double{sample} * sample;
+    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+// The embedded music as a fresh player renders it at 48 kHz: `frames` stereo frames from
+// `first_frame` on, left and right in turn.
+std::vector<float> music_from(std::uint64_t first_frame, std::uint64_t frames) {
+    XmPlayer player(parse_xm(find_file("music.xm")->contents).value_or_stop(), 48000.0f);
+    std::vector<float> samples;
+    for (std::uint64_t i = 0; i < 2 * (first_frame + frames); ++i) {
+        const float sample = player.next_sample().value();
+        if (i >= 2 * first_frame) samples.push_back(sample);
+    }
+    return samples;
+}
+
+// 48 kHz stereo floats, and exactly the music from `first_step` at 10 steps a second.
+void expect_music_of_span(const std::string& wav, std::uint64_t first_step, std::uint64_t steps) {
+    constexpr std::size_t HEADER = 44;
+    ASSERT_GE(wav.size(), HEADER);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    std::uint16_t format = 0, channels = 0;
+    std::uint32_t rate = 0;
+    std::memcpy(&format, wav.data() + 20, 2);
+    std::memcpy(&channels, wav.data() + 22, 2);
+    std::memcpy(&rate, wav.data() + 24, 4);
+    EXPECT_EQ(format, 3) << "float samples";
+    EXPECT_EQ(channels, 2);
+    EXPECT_EQ(rate, 48000u);
+    const std::vector<float> samples = floats_of(std::string_view(wav).substr(HEADER));
+    const std::vector<float> expected = music_from(first_step * 4800, steps * 4800);
+    ASSERT_GT(root_mean_square(expected), 0.01) << "the span's music is not silent";
+    ASSERT_EQ(samples.size(), expected.size()) << "sample frames of 48 kHz stereo in " << steps << " steps";
+    const auto differs = std::mismatch(samples.begin(), samples.end(), expected.begin());
+    EXPECT_TRUE(differs.first == samples.end())
+        << "sample " << differs.first - samples.begin() << " of the WAV is " << *differs.first
+        << ", the music from step " << first_step << " has " << *differs.second << "; the WAV's loudness "
+        << root_mean_square(samples) << ", the music's " << root_mean_square(expected);
 }
 
 TEST(CaptureProgram, BadOptionsStopWithStatus2NamingTheOptionBeforeAnyWork) {
@@ -108,7 +170,7 @@ TEST(CaptureProgram, TheSameOptionsGiveTheSameFilesOnOneCoreOrMany) {
               "400\t40.000000\t5\t0\t11\n"
               "402\t40.200000\t5\t2\t11\n"
               "404\t40.400000\t5\t5\t11\n");
-    EXPECT_EQ(files[4].second.size(), 44u + 5 * 4800 * 2 * 4) << "five steps of 48 kHz stereo floats";
+    expect_music_of_span(files[4].second, 400, 5);
     EXPECT_NE(files[0].second, files[1].second) << "the discs move";
     EXPECT_TRUE(files == files_of(one)) << "a file differs between the runs";
 }
@@ -124,10 +186,16 @@ TEST(CaptureProgram, AFramesTableThatCannotBeWrittenEndsItWithAnError) {
         << run.errors;
 }
 
+// Each of the video's frames against the PNG it was made from, by their mean difference: H.264
+// at its default quality keeps it to a few levels, a black or wrong frame is tens off.
+constexpr double MOST_MEAN_FRAME_DIFFERENCE = 4.0;
+
 TEST(CaptureProgram, AVideoHoldsTheWrittenFramesWithTheirMusic) {
+    // The discs over their slide, five frames in two seconds.
     const fs::path folder = fresh_folder("video");
     const std::string video = (folder / "show.mp4").string();
-    ASSERT_EQ(run_capture(folder, {"--out", folder.string(), "--to", "2", "--fps", "10", "--every", "5", "--video", video})
+    ASSERT_EQ(run_capture(folder, {"--out", folder.string(), "--from", "40", "--to", "42", "--fps", "10", "--every",
+                                   "5", "--video", video})
                   .status,
               0);
     int status = -1;
@@ -137,6 +205,31 @@ TEST(CaptureProgram, AVideoHoldsTheWrittenFramesWithTheirMusic) {
     EXPECT_EQ(status, 0);
     EXPECT_NE(streams.find("h264,1920,1080,5"), std::string::npos) << streams;
     EXPECT_NE(streams.find("aac"), std::string::npos) << streams;
+
+    const std::string pixels = headless::run_and_capture(
+        {"ffmpeg", "-v", "error", "-i", video, "-f", "rawvideo", "-pix_fmt", "rgba", "-"}, &status);
+    EXPECT_EQ(status, 0);
+    const std::size_t frame_bytes = 1920 * 1080 * 4;
+    ASSERT_EQ(pixels.size(), 5 * frame_bytes);
+    for (std::size_t frame = 0; frame < 5; ++frame) {
+        const std::string name = frame_file_name(400 + 5 * frame);
+        const std::string png = headless::read_file((folder / name).string());
+        const Result<DecodedImage> written = decode_png(bytes_of(png));
+        ASSERT_TRUE(written.ok()) << written.error();
+        double total = 0;
+        for (std::size_t at = 0; at < frame_bytes; ++at) {
+            if (at % 4 != 3) total += std::abs(int{static_cast<std::uint8_t>(pixels[frame * frame_bytes + at])} -
+                                               int{written.value().rgba[at]});
+        }
+        EXPECT_LE(total / (frame_bytes / 4 * 3), MOST_MEAN_FRAME_DIFFERENCE)
+            << "the video's frame " << frame << " against " << name << ", a mean difference a channel";
+    }
+
+    const std::string sound = headless::run_and_capture(
+        {"ffmpeg", "-v", "error", "-i", video, "-f", "f32le", "-ac", "2", "-ar", "48000", "-"}, &status);
+    EXPECT_EQ(status, 0);
+    const double music = root_mean_square(floats_of(headless::read_file((folder / "music.wav").string()).substr(44)));
+    EXPECT_NEAR(root_mean_square(floats_of(sound)), music, 0.2 * music) << "the video's sound against the WAV's";
 }
 
 }  // namespace

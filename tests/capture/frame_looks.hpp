@@ -1,17 +1,17 @@
 #pragma once
-// What a frame of the show at the render size must look like, checked on its pixels:
+// What a frame of the show at the render size must look like, checked on its pixels against
+// what the test states, never against the program's own values:
 //
-//   expect_frame_looks(frame.rgba, FrameLook::Slide, 7, params);  // slide 7 through the final pass
+//   expect_frame_looks(frame.rgba, {FrameLook::Slide, "slides/05.jpg"}, seconds);
 //
-// A slide is compared with its embedded picture as the final pass shows it with the frame's
-// parameters (the beat's blur and the brightness offset), byte for byte where neither applies.
-// The slides beside the effects are greyscale, so an effect's mark is any coloured pixel: all
-// of them must lie in the copy the effect is drawn into, in the effect's own colours. The
-// smoke is black but where its beams light it, each beam in its own colour.
+// A slide is compared with its picture under assets/ as the final pass shows it with the
+// stated blur and brightness. An effect's slides are greyscale, so its mark is any coloured
+// pixel: all of them must lie in the rectangle of the copy the effect is drawn into, in the
+// effect's own colours, and outside that rectangle the frame is the backdrop slide. The smoke
+// is dark but along its beams' axes, each beam lit in its own colour.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "demo/frame/shader_params.hpp"
 
 namespace zeltra::test {
 
@@ -20,21 +20,18 @@ enum class FrameLook {
     DiscsLeft,   // rainbow discs in the left copy
     BoltsRight,  // red and blue bolts in the right copy
     OceanLeft,   // sea and sky in the left copy
-    SmokeOneBeam,
-    SmokeTwoBeams,
-    SmokeThreeBeams,
-    SmokeFourBeams,
+    Smoke,
 };
 
-// `slide` is the row's slide (its backdrop for an effect); `params` the final pass's.
-void expect_frame_looks(const std::vector<std::uint8_t>& rgba, FrameLook look, std::uint32_t slide,
-                        const ShaderParams& params);
+struct ExpectedFrame {
+    FrameLook look;
+    const char* slide = nullptr;  // under assets/: the slide shown, or the effect's backdrop
+    float brightness = 0.0f;      // the final pass's offset, over a frame nothing was drawn on before
+    float blur = 0.0f;            // the final pass's radial blur
+    std::size_t beams = 0;        // in the smoke
+};
 
-// The embedded slide `index`, decoded to 8-bit RGBA.
-std::vector<std::uint8_t> embedded_slide(std::uint32_t index);
-
-// A slide as the final pass shows it alone: the radial blur of `params.x2` about the centre
-// (nine bilinear taps in linear light) and the offset `params.x`, to 8-bit sRGB.
-std::vector<std::uint8_t> slide_through_final_pass(const std::vector<std::uint8_t>& slide, const ShaderParams& params);
+// `seconds`: the show's time of the frame, which places the smoke's camera and beams.
+void expect_frame_looks(const std::vector<std::uint8_t>& rgba, const ExpectedFrame& expected, double seconds);
 
 }  // namespace zeltra::test

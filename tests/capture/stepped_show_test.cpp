@@ -1,98 +1,104 @@
 // The whole show in stepped time, as zeltra_capture renders it: from the start to past the
-// last row, each row starting on the step its music position reaches it, and frames at chosen
-// moments checked against what they must show. Stepped time makes it hold on any machine: how
-// long a frame takes to render changes nothing in it.
+// last row, each row starting on the step its music position reaches it, frames at chosen
+// steps checked against what they must show, and the costliest scenes' frames against their
+// reference pictures. Stepped time makes it hold on any machine: how long a frame takes to
+// render changes nothing in it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "capture/frame_looks.hpp"
+#include "capture/reference_frames.hpp"
 #include "capture/show_capture.hpp"
 #include "demo/timeline/timeline.hpp"
-#include "capture/frame_looks.hpp"
 
 namespace zeltra::capture {
 namespace {
 
-// The smoke's compute pass runs every step, a good part of a second of a software GPU
-// on two cores, through its 42 seconds: the fewer steps the better. At 5 steps a second
-// the smoke, advanced 0.2 s at a time, has not risen into the first beam before the second
-// comes; at 10 it has, as in real time.
-constexpr std::uint32_t STEPS_PER_SECOND = 10;
-
+using test::ExpectedFrame;
 using test::FrameLook;
 
-// A frame taken `seconds` after its row starts, and what it must show.
+// The smoke's compute pass runs every step, a good part of a second of a software GPU on two
+// cores, through its 42 seconds: the fewer steps the better. At 5 steps a second the smoke,
+// advanced 0.2 s at a time, has not risen into the first beam before the second comes; at 10
+// it has, as in real time. The reference frames were made at 10 too.
+constexpr std::uint32_t STEPS_PER_SECOND = test::REFERENCE_STEPS_PER_SECOND;
+
+// The last row comes at 151.8 s, on step 1518; the stepping ends 3.4 s later, past the last
+// shot, whether the show got there or not.
+constexpr std::uint32_t LAST_ROW = 32;
+constexpr std::uint64_t LAST_STEP = 1552;
+
+// The final pass's blur on the step of a beat, in the order positions that pulse:
+// 1 / (0 s + 0.01) / 5000.
+constexpr float ON_THE_BEAT = 0.02f;
+
+// A frame of the show, the row it must be in and what it must show. The steps and values come
+// from the music's rows at 10 steps a second and the show's figures, worked out by hand: the
+// slides are named by file (slide 0 is slides/0.png, slide n is slides/{n-1}.jpg).
 struct Shot {
+    std::uint64_t step;
     std::uint32_t row;
-    double seconds;
-    FrameLook look;
+    ExpectedFrame expected;
 };
 
 const Shot SHOTS[] = {
-    {4, 1.2, FrameLook::Slide},          // slid in from the right
-    {7, 2.0, FrameLook::Slide},          // faded in
-    {8, 1.4, FrameLook::Slide},
-    {11, 1.6, FrameLook::DiscsLeft},
-    {14, 1.6, FrameLook::BoltsRight},
-    {17, 2.0, FrameLook::OceanLeft},
-    {21, 1.0, FrameLook::Slide},         // on the beat's blur
-    // The beams sway through the smoke, in and out of it within a second: each shot is at a step
-    // whose beam crosses it (stepped time gives every run the same steps).
-    {25, 4.6, FrameLook::SmokeOneBeam},   // the row's last step: the smoke has risen into the beam
-    {26, 4.0, FrameLook::SmokeTwoBeams},
-    {27, 4.0, FrameLook::SmokeThreeBeams},
-    {28, 4.0, FrameLook::SmokeFourBeams},
-    {32, 3.0, FrameLook::Slide},         // the last slide, standing after its blink
+    // 5 s into the first slide, the first frame drawn, its brightness -1 / 5 s over black.
+    {79, 1, {.look = FrameLook::Slide, .slide = "slides/0.png", .brightness = -0.2f}},
+    // 1 s into the second slide: 1 / (1 s + 1) - 0.2.
+    {123, 3, {.look = FrameLook::Slide, .slide = "slides/00.jpg", .brightness = 0.3f}},
+    {165, 4, {.look = FrameLook::Slide, .slide = "slides/01.jpg"}},  // slid in from the right
+    {244, 7, {.look = FrameLook::Slide, .slide = "slides/04.jpg"}},  // faded in
+    {272, 8, {.look = FrameLook::Slide, .slide = "slides/05.jpg"}},
+    {403, 11, {.look = FrameLook::DiscsLeft, .slide = "slides/08.jpg", .blur = ON_THE_BEAT}},
+    {563, 14, {.look = FrameLook::BoltsRight, .slide = "slides/11.jpg", .blur = ON_THE_BEAT}},
+    {740, 17, {.look = FrameLook::OceanLeft, .slide = "slides/14.jpg", .blur = ON_THE_BEAT}},
+    {943, 21, {.look = FrameLook::Slide, .slide = "slides/17.jpg", .blur = ON_THE_BEAT}},
+    // The beams sway through the smoke, in and out of it within a second: each shot is at a
+    // step where every beam crosses it. The first row's last step: the smoke has risen.
+    {1039, 25, {.look = FrameLook::Smoke, .beams = 1}},
+    {1060, 26, {.look = FrameLook::Smoke, .beams = 2}},
+    {1120, 27, {.look = FrameLook::Smoke, .beams = 3}},
+    {1260, 28, {.look = FrameLook::Smoke, .beams = 4}},
+    {1548, 32, {.look = FrameLook::Slide, .slide = "slides/22.jpg"}},  // the last slide, after its blink
 };
-
-// Where the stepping stops: a little past the last shot, with no row left to come.
-constexpr double SECONDS_PAST_LAST_ROW = 3.4;
 
 struct SteppedShow {
     std::vector<TrackerPosition> positions;  // per step, what its update read
     std::vector<std::uint32_t> rows;         // per step, the row on screen after it
-    std::map<std::uint32_t, CapturedFrame> frames;  // by the row of its shot
-    std::map<std::uint32_t, ShaderParams> final_params;
+    std::map<std::uint64_t, CapturedFrame> frames;  // by step
 };
 
-std::optional<double> shot_seconds(std::uint32_t row) {
-    for (const Shot& shot : SHOTS) {
-        if (shot.row == row) return shot.seconds;
-    }
-    return std::nullopt;
+std::set<std::uint64_t> steps_to_render() {
+    std::set<std::uint64_t> steps(test::REFERENCE_STEPS.begin(), test::REFERENCE_STEPS.end());
+    for (const Shot& shot : SHOTS) steps.insert(shot.step);
+    return steps;
 }
 
-std::uint64_t steps_of(double seconds) { return static_cast<std::uint64_t>(seconds * STEPS_PER_SECOND + 0.5); }
-
 SteppedShow step_through_the_show() {
+    const std::set<std::uint64_t> rendered = steps_to_render();
     ShowCapture capture(STEPS_PER_SECOND);
     SteppedShow show;
-    std::uint32_t row = capture.demo().scene_index;
-    std::uint64_t row_start = 0;
-    const std::uint32_t last_row = SCENE_TIMELINE.size() - 1;
-    for (std::uint64_t step = 0;; ++step) {
-        const auto seconds = shot_seconds(row);
-        const bool write = seconds && step == row_start + steps_of(*seconds);
+    for (std::uint64_t step = 0; step <= LAST_STEP; ++step) {
         show.positions.push_back(capture.demo().player.position());
-        StepOutput output = capture.step(write);
-        if (output.frame) {
-            show.final_params[row] = capture.demo().final_pass_params;
-            show.frames[row] = std::move(*output.frame);
-        }
+        StepOutput output = capture.step(rendered.contains(step));
+        if (output.frame) show.frames.emplace(step, std::move(*output.frame));
         show.rows.push_back(capture.demo().scene_index);
-        if (capture.demo().scene_index != row) {
-            row = capture.demo().scene_index;
-            row_start = step;
-        }
-        if (row == last_row && step == row_start + steps_of(SECONDS_PAST_LAST_ROW)) break;
     }
     return show;
 }
 
-TEST(SteppedShow, EveryRowStartsOnTimeAndEachShotShowsWhatItsRowMust) {
+double seconds_of(std::uint64_t step) { return static_cast<double>(step) / STEPS_PER_SECOND; }
+
+std::string step_and_time(std::uint64_t step) { return fmt::format("step {} ({:.1f} s)", step, seconds_of(step)); }
+
+TEST(SteppedShow, EveryRowStartsOnTimeAndEachFrameShowsWhatItMust) {
     const SteppedShow show = step_through_the_show();
 
     // Each row comes on the first step whose music position has reached its start.
@@ -103,18 +109,28 @@ TEST(SteppedShow, EveryRowStartsOnTimeAndEachShotShowsWhatItsRowMust) {
         if (expected_row + 1 < SCENE_TIMELINE.size() && reached >= SCENE_TIMELINE[expected_row + 1].start()) {
             ++expected_row;
         }
-        ASSERT_EQ(show.rows[step], expected_row) << "step " << step << " at order " << position.order << " row "
-                                                 << int{position.row};
+        if (show.rows[step] != expected_row) {
+            ADD_FAILURE() << step_and_time(step) << " at order " << position.order << " row " << int{position.row}
+                          << " shows row " << show.rows[step] << " instead of row " << expected_row;
+            break;
+        }
     }
-    EXPECT_EQ(expected_row, SCENE_TIMELINE.size() - 1) << "the show went past its last row";
+    EXPECT_EQ(show.rows.back(), LAST_ROW) << "by " << step_and_time(LAST_STEP) << " the show reached only row "
+                                          << show.rows.back();
 
     for (const Shot& shot : SHOTS) {
-        SCOPED_TRACE(testing::Message() << "row " << shot.row << ", " << shot.seconds << " s in");
-        const auto frame = show.frames.find(shot.row);
-        ASSERT_NE(frame, show.frames.end());
+        SCOPED_TRACE(step_and_time(shot.step) + ", row " + std::to_string(shot.row));
+        const auto frame = show.frames.find(shot.step);
+        ASSERT_TRUE(frame != show.frames.end()) << "no frame rendered";
         EXPECT_EQ(frame->second.timeline_row, shot.row);
-        test::expect_frame_looks(frame->second.rgba, shot.look, SCENE_TIMELINE[shot.row].param,
-                                 show.final_params.at(shot.row));
+        test::expect_frame_looks(frame->second.rgba, shot.expected, seconds_of(shot.step));
+    }
+
+    // The costliest scenes' pictures stay as they were.
+    for (const std::uint64_t step : test::REFERENCE_STEPS) {
+        const auto frame = show.frames.find(step);
+        ASSERT_TRUE(frame != show.frames.end()) << "no frame rendered at " << step_and_time(step);
+        test::expect_matches_reference(frame->second.rgba, step);
     }
 }
 

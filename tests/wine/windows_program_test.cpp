@@ -1,8 +1,11 @@
 // The Windows program under Wine, headless like the Linux one: its own Xvfb display, PulseAudio
-// null sink, lavapipe, and a Wine prefix of its own.
+// null sink, lavapipe, and a Wine prefix of its own; as built, and as a user has it, unpacked
+// from the release's zip into an empty folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -13,36 +16,100 @@
 #include "app/screen_look.hpp"
 #include "headless/sink_recording.hpp"
 #include "headless/window_close.hpp"
+#include "resources/embedded_dir.hpp"
+#include "support/srgb_encoding.hpp"
+#include "texture/image_decoding.hpp"
+#include "wine/unpacked_release.hpp"
+#include "wine/windows_output.hpp"
 
 namespace zeltra {
 namespace {
 
 using namespace std::chrono_literals;
+using test::linear_to_srgb8;
+using test::srgb_to_linear;
 
-// A Windows program's standard streams are in text mode, which ends each line in CR LF.
-std::string unix_lines(std::string text) {
-    std::erase(text, '\r');
-    return text;
+// The first slide, the title on transparency, rises out of black: the final pass lowers it by
+// 1 / t in linear light, t the seconds it has shown, and blends it by its own alpha over the
+// surface's older frame. Where it is clear the screen stays black; where it is opaque each frame
+// is the slide through one gain and offset in linear light, whatever the frames before. A black
+// or white window, another slide, or the slide scaled or moved fails one of the two.
+void expect_first_slide(const headless::RgbImage& screen) {
+    const EmbeddedEntry& first = find_dir("slides")->entries.front();
+    const auto slide = decode_image(first.contents).value_or_stop();
+    ASSERT_EQ(screen.width, slide.width);
+    ASSERT_EQ(screen.height, slide.height);
+    const std::size_t pixels = std::size_t{slide.width} * slide.height;
+    const auto alpha = [&](std::size_t i) { return slide.rgba[4 * i + 3]; };
+    const auto shown = [&](std::size_t i, std::size_t c) { return int{screen.samples[3 * i + c]}; };
+    const auto drawn = [&](std::size_t i, std::size_t c) { return srgb_to_linear(slide.rgba[4 * i + c] / 255.0); };
+
+    std::size_t lit_where_clear = 0;
+    double count = 0, sum_x = 0, sum_y = 0, sum_xx = 0, sum_xy = 0;  // least squares over the opaque samples
+    for (std::size_t i = 0; i < pixels; ++i) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (alpha(i) == 0) lit_where_clear += shown(i, c) > 2;
+            if (alpha(i) != 255) continue;
+            const double x = drawn(i, c), y = srgb_to_linear(shown(i, c) / 255.0);
+            count += 1, sum_x += x, sum_y += y, sum_xx += x * x, sum_xy += x * y;
+        }
+    }
+    EXPECT_EQ(lit_where_clear, 0u) << "samples lit where " << first.path << " is clear";
+    ASSERT_GT(count, 0.0);
+    const double gain = (count * sum_xy - sum_x * sum_y) / (count * sum_xx - sum_x * sum_x);
+    const double offset = (sum_y - gain * sum_x) / count;
+    EXPECT_GT(gain, 0.2) << "the title hardly lit";
+    std::size_t differing = 0;
+    int largest = 0;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        if (alpha(i) != 255) continue;
+        int difference = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            difference = std::max(difference, std::abs(shown(i, c) - linear_to_srgb8(gain * drawn(i, c) + offset)));
+        }
+        differing += difference > 2;
+        largest = std::max(largest, difference);
+    }
+    EXPECT_EQ(differing, 0u) << "where " << first.path << " is opaque the screen is not it through gain " << gain
+                             << " and offset " << offset << ": " << differing
+                             << " pixels differ by more than 2, by up to " << largest;
 }
 
 class WindowsProgramTest : public ProgramTest {
 protected:
-    WindowsProgramTest() { command_ = {ZELTRA_RUN_WINE, ZELTRA_WINDOWS_PROGRAM}; }
+    void SetUp() override { run_program(ZELTRA_WINDOWS_PROGRAM); }
 
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(ZELTRA_WINDOWS_PROGRAM))
-            << ZELTRA_WINDOWS_PROGRAM << " is missing: run scripts/build-windows.sh";
+    void run_program(const std::filesystem::path& program) {
+        ASSERT_TRUE(std::filesystem::exists(program)) << program << " is missing: run scripts/build-windows.sh";
+        command_ = {ZELTRA_RUN_WINE, program.string()};
     }
 };
 
-TEST_F(WindowsProgramTest, PrintsCreditsLogsStartUpLightsTheScreenPlaysAndEndsOnEscape) {
-    start("windows_escape", {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never"});
+// "built" runs the program in the build; "released" runs it unpacked from the release's zip.
+class WindowsProgramCopyTest : public WindowsProgramTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "built") return WindowsProgramTest::SetUp();
+        const auto release = unpack_release(artefacts_folder() / "windows_release");
+        ASSERT_FALSE(release.empty());
+        run_program(release / "zeltra_demo.exe");
+    }
+
+    std::string named(const std::string& name) const { return name + "_" + GetParam(); }
+};
+
+TEST_P(WindowsProgramCopyTest, PrintsCreditsLogsStartUpShowsTheFirstSlidePlaysAndEndsOnEscape) {
+    start(named("windows_escape"), {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never"});
     ASSERT_FALSE(window_.empty());
     EXPECT_TRUE(unix_lines(program_stdout()).starts_with(CREDITS_TEXT)) << program_stdout();
+    const auto geometry = xdotool({"getwindowgeometry", window_});
+    EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Geometry: 1920x1080"), std::string::npos) << geometry;
 
-    headless::SinkRecording recording(sound_, (artefacts_folder() / "windows_sound.raw").string());
-    const auto shown = wait_for_first_slide("windows_show", 300s);
+    headless::SinkRecording recording(sound_, (artefacts_folder() / (named("windows_sound") + ".raw")).string());
+    const auto shown = wait_for_first_slide(named("windows_show"), 300s);
     EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
+    expect_first_slide(headless::read_rgb_png((artefacts_folder() / (named("windows_show") + ".png")).string()));
     // The music has played for seconds once the first slide shows; a fresh sink may hold back
     // the first stream for up to two.
     std::this_thread::sleep_for(3s);
@@ -56,6 +123,8 @@ TEST_F(WindowsProgramTest, PrintsCreditsLogsStartUpLightsTheScreenPlaysAndEndsOn
                      " INFO  zeltra_demo] Adapter ", " INFO  zeltra_demo] Surface formats",
                      " INFO  zeltra_demo::demo] loading slides/0.png", " frames per second\n"});
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowsProgram, WindowsProgramCopyTest, testing::Values("built", "released"));
 
 TEST_F(WindowsProgramTest, EndsWithStatusZeroOnACloseRequest) {
     start("windows_close", {});

@@ -34,16 +34,22 @@ void check_size(int width, int height, int components, const std::vector<std::ui
 
 }  // namespace
 
-void write_png_rgba(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+std::vector<std::uint8_t> encode_png_rgba(int width, int height, const std::vector<std::uint8_t>& rgba) {
     check_size(width, height, 4, rgba);
-    File file = open_for_writing(path);
+    std::vector<std::uint8_t> encoded;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     check(png != nullptr, "libpng could not start a writer");
     png_infop info = png_create_info_struct(png);
     check(info != nullptr, "libpng could not start a writer");
-    // libpng reports errors by longjmp; nothing with a destructor lives between here and the end.
-    if (setjmp(png_jmpbuf(png))) fatal_stop(fmt::format("libpng failed writing {}", path));
-    png_init_io(png, file.get());
+    // libpng reports errors by longjmp; nothing with a destructor is made between here and the end.
+    if (setjmp(png_jmpbuf(png))) fatal_stop("libpng failed encoding a picture");
+    png_set_write_fn(
+        png, &encoded,
+        [](png_structp writer, png_bytep data, png_size_t length) {
+            auto& bytes = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(writer));
+            bytes.insert(bytes.end(), data, data + length);
+        },
+        nullptr);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -51,6 +57,16 @@ void write_png_rgba(const std::string& path, int width, int height, const std::v
         png_write_row(png, rgba.data() + static_cast<std::size_t>(row) * width * 4);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return encoded;
+}
+
+void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    File file = open_for_writing(path);
+    check(std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size(), fmt::format("cannot write {}", path));
+}
+
+void write_png_rgba(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    write_file(path, encode_png_rgba(width, height, rgba));
 }
 
 void write_jpeg(const std::string& path, int width, int height, int components, const std::vector<std::uint8_t>& pixels) {
@@ -64,8 +80,7 @@ void write_jpeg(const std::string& path, int width, int height, int components, 
                                    &encoded, &encoded_size, components == 1 ? TJSAMP_GRAY : TJSAMP_444, jpeg_quality,
                                    TJFLAG_ACCURATEDCT);
     check(result == 0, fmt::format("TurboJPEG failed on {}: {}", path, tjGetErrorStr2(compressor)));
-    File file = open_for_writing(path);
-    check(std::fwrite(encoded, 1, encoded_size, file.get()) == encoded_size, fmt::format("cannot write {}", path));
+    write_file(path, std::vector<std::uint8_t>(encoded, encoded + encoded_size));
     tjFree(encoded);
     tjDestroy(compressor);
 }

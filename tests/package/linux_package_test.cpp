@@ -1,0 +1,103 @@
+// The Debian package as a user gets it: installed with apt on this machine, the program run
+// from the PATH headless (its own Xvfb display, PulseAudio null sink and lavapipe), then purged.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/credits.hpp"
+#include "app/program_fixture.hpp"
+#include "app/screen_look.hpp"
+#include "headless/child_process.hpp"
+#include "headless/sink_recording.hpp"
+#include "package/installed_package.hpp"
+#include "package/package_libraries.hpp"
+
+namespace zeltra {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string package_name = "zeltra-demo";
+
+// Installed once for every test here, and purged when they are done, passed or not.
+class PackageEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        installation = std::make_unique<package::InstalledPackage>(package_name, ZELTRA_DEBIAN_PACKAGE,
+                                                                   artefacts_folder() / "package");
+    }
+    void TearDown() override {
+        const auto problem = installation->purge();
+        EXPECT_TRUE(problem.empty()) << problem;
+        installation.reset();
+    }
+
+    static inline std::unique_ptr<package::InstalledPackage> installation;
+};
+
+void assert_installed() {
+    ASSERT_TRUE(PackageEnvironment::installation->problem().empty()) << PackageEnvironment::installation->problem();
+}
+
+class InstalledProgramTest : public ProgramTest {
+protected:
+    InstalledProgramTest() { command_ = {"zeltra-demo"}; }
+    void SetUp() override { assert_installed(); }
+};
+
+TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependencies) {
+    start("package_escape", {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never"});
+    ASSERT_FALSE(window_.empty());
+    EXPECT_TRUE(program_stdout().starts_with(CREDITS_TEXT)) << program_stdout();
+
+    headless::SinkRecording recording(sound_, (artefacts_folder() / "package_sound.raw").string());
+    const auto shown = wait_for_first_slide("package_show", 120s);
+    EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
+    // By now Dawn has opened the Vulkan loader and the driver, and SDL the sound server's
+    // library: all the program loads.
+    const auto outside = package::libraries_outside_dependencies(program_->pid(), package_name, ZELTRA_SOFTWARE_VULKAN_ICD);
+    EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
+    // A fresh sink may hold back the first stream for up to two seconds.
+    std::this_thread::sleep_for(3s);
+    EXPECT_GT(recording.stop_and_measure(), 0.01) << "the null sink heard only silence";
+
+    xdotool({"key", "Escape"});
+    expect_clean_exit(60s);
+    EXPECT_EQ(program_stdout(), CREDITS_TEXT) << "nothing but the credits goes to standard output";
+    expect_in_order(program_stderr(), {" INFO  zeltra_demo] hello world!", " INFO  zeltra_demo] Setting up the GPU",
+                                       " INFO  zeltra_demo] Adapter ", " INFO  zeltra_demo] Surface formats",
+                                       " INFO  zeltra_demo::demo] loading slides/0.png", " frames per second\n"});
+}
+
+class InstalledPackageTest : public testing::Test {
+protected:
+    void SetUp() override { assert_installed(); }
+};
+
+TEST_F(InstalledPackageTest, CarriesTheNoticesOfWhatItShipsInItsDocFolder) {
+    const std::filesystem::path doc_folder = "/usr/share/doc/" + package_name;
+    const auto copyright = headless::read_file(doc_folder / "copyright");
+    ASSERT_FALSE(copyright.empty()) << doc_folder / "copyright" << " is missing or empty";
+    // Dawn's licence as its npm package carries it, which the copyright file points to.
+    EXPECT_EQ(headless::read_file(doc_folder / "notices/dawn.txt"), headless::read_file(ZELTRA_DAWN_LICENSE))
+        << "the notice differs from " << ZELTRA_DAWN_LICENSE;
+    // Every file the package carries beside the program has its paragraph.
+    const auto program_folder = std::filesystem::canonical("/usr/bin/" + package_name).parent_path();
+    for (const auto& file : std::filesystem::directory_iterator(program_folder)) {
+        const auto pattern = "/zeltra-demo/" + file.path().filename().string() + "\n";
+        EXPECT_NE(copyright.find(pattern), std::string::npos) << "no Files: paragraph for " << file.path();
+    }
+}
+
+}  // namespace
+}  // namespace zeltra
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new zeltra::PackageEnvironment);
+    return RUN_ALL_TESTS();
+}
