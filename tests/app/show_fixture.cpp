@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iostream>
 #include <thread>
 
 #include "app/row_looks.hpp"
@@ -23,6 +24,10 @@ constexpr auto glimpse_period = 150ms;
 constexpr auto slowest_frame = 40s;
 // A program that logs no frame for this long has stopped drawing.
 constexpr auto stalled_after = 180s;
+// The smoke follows the frame time: its source rises 150 voxels a second through a volume of
+// 100, and its diffusion turns over at 5 s, so frames longer than this leave it dark. Its rows
+// must show it only where the program drew them in shorter frames, as a GPU does.
+constexpr auto longest_smoke_frame = 5s;
 
 }  // namespace
 
@@ -100,12 +105,21 @@ std::optional<ScreenLook> ShowTest::screen_shows_a_possible_row(const std::strin
     return shot->look;
 }
 
-std::optional<RowRange> ShowTest::effect_not_seen(RowRange rows) const {
+bool ShowTest::must_show_effect(RowRange run) {
+    if (SCENE_TIMELINE.at(run.first).kind != SceneKind::Smoke) return true;
+    const auto longest = rows().longest_frame_gap_on(run);
+    if (longest <= longest_smoke_frame) return true;
+    lapsed_ = fmt::format("rows {} to {} need not show the smoke: frames of up to {:.1f} s leave it dark", run.first,
+                          run.last, std::chrono::duration<double>(longest).count());
+    return false;
+}
+
+std::optional<RowRange> ShowTest::effect_not_seen(RowRange rows) {
     for (std::size_t first = run_of(rows.first).first; first <= rows.last; first = run_of(first).last + 1) {
         const RowRange run = run_of(first);
         const bool seen = std::any_of(mark_seen_.begin() + run.first, mark_seen_.begin() + run.last + 1,
                                       [](bool mark) { return mark; });
-        if (shows_an_effect(first) && !seen) return run;
+        if (shows_an_effect(first) && !seen && must_show_effect(run)) return run;
     }
     return std::nullopt;
 }
@@ -135,7 +149,10 @@ testing::AssertionResult ShowTest::follows_music_to(std::size_t row) {
             return testing::AssertionFailure() << "the show passed rows " << unseen->first << " to " << unseen->last
                                                << " without a screenshot showing " << name_of(mark_of(unseen->first));
         }
-        if (settled && !unseen) return testing::AssertionSuccess();
+        if (settled && !unseen) {
+            if (!lapsed_.empty()) std::cout << "Note: " << lapsed_ << '\n';
+            return testing::AssertionSuccess();
+        }
         if (const auto stopped = show_stopped()) return testing::AssertionFailure() << *stopped << " before row " << row;
         std::this_thread::sleep_for(watch_period);
     }

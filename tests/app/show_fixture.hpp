@@ -72,8 +72,10 @@ private:
     };
     std::optional<Shot> take_a_possible_shot(const std::string& label);
     std::string keep_screenshot(const headless::RgbImage& screen, const std::string& label) const;
-    // The first run of effect rows holding any of `rows` whose effect no screenshot has shown.
-    std::optional<RowRange> effect_not_seen(RowRange rows) const;
+    // The first run of effect rows holding any of `rows` whose effect no screenshot has shown
+    // and which must show it.
+    std::optional<RowRange> effect_not_seen(RowRange rows);
+    bool must_show_effect(RowRange run);
     // Why the show cannot go on, if it cannot: the program ended, or logs no frames.
     std::optional<std::string> show_stopped();
 
@@ -83,6 +85,7 @@ private:
     Clock::time_point last_new_frame_;
     // Rows whose mark a screenshot showed while the show may have been on them.
     std::array<bool, SCENE_TIMELINE_LENGTH> mark_seen_{};
+    std::string lapsed_;  // why an effect need not show, if one need not
 };
 
 }  // namespace zeltra

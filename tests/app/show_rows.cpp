@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/timeline_music.hpp"
+#include "demo/timeline/timeline.hpp"
 
 namespace zeltra {
 namespace {
@@ -70,8 +71,15 @@ void ShowRows::update(std::span<const Clock::time_point> record_moments) {
 }
 
 ShowRows::Clock::duration ShowRows::longest_frame_gap() const {
+    return longest_frame_gap_on({.first = 0, .last = SCENE_TIMELINE.size() - 1});
+}
+
+ShowRows::Clock::duration ShowRows::longest_frame_gap_on(RowRange rows) const {
     Clock::duration longest{};
-    for (std::size_t at = 1; at < frames_.size(); ++at) longest = std::max(longest, frames_[at].seen - frames_[at - 1].seen);
+    for (std::size_t at = 1; at < frames_.size(); ++at) {
+        const RowRange& on = frames_[at - 1].rows;
+        if (on.first <= rows.last && on.last >= rows.first) longest = std::max(longest, frames_[at].seen - frames_[at - 1].seen);
+    }
     return longest;
 }
 

@@ -29,6 +29,8 @@ public:
     void update(std::span<const Clock::time_point> record_moments);
     std::size_t frame_count() const { return frames_.size(); }  // of logged frames
     Clock::duration longest_frame_gap() const;
+    // Between a record and the next, where the first one's frame may have been on `rows`.
+    Clock::duration longest_frame_gap_on(RowRange rows) const;
 
     // A screenshot taken from `begin` to `end` shows the picture of a frame that started after
     // the last but one record before `begin`: presenting a frame ends before the next begins.
