@@ -16,6 +16,7 @@ find_package(benchmark REQUIRED CONFIG)
 pkg_check_modules(XMP REQUIRED IMPORTED_TARGET libxmp)
 set(ZELTRA_XMP_DLL "${ZELTRA_MINGW_PREFIX}/bin/libxmp.dll")
 set(ZELTRA_XMP_SOURCE_DIR "${ZELTRA_MINGW_PREFIX}/src/libxmp")
+pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 
 add_library(PkgConfig::GLM INTERFACE IMPORTED)

@@ -43,7 +43,7 @@ bash scripts/fetch-dawn.sh bun-webgpu-win32-x64 0.1.5 a5837dcd2ad4c4f96d561e9454
 # The library cache: built into a temporary folder and renamed into place when complete, so a
 # folder under the key is always whole; an interrupted build leaves only a temporary folder.
 recipe=(scripts/windows/build-libraries.sh cmake/mingw-w64-x86_64.cmake)
-versions=$(for package in libsdl2 libpng1.6 libjpeg-turbo libxmp benchmark; do
+versions=$(for package in libsdl2 libpng1.6 libjpeg-turbo libxmp libsamplerate benchmark; do
   echo "$package $(apt-cache showsrc "$package" | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1)"
 done; dpkg-query -W googletest libfmt-dev libglm-dev libtinyobjloader-dev
 x86_64-w64-mingw32-g++-posix -dumpfullversion; cat "${recipe[@]}")

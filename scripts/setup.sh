@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
   libsdl2-dev libx11-dev
-  libxmp-dev libturbojpeg0-dev libpng-dev libtinyobjloader-dev libglm-dev
+  libxmp-dev libsamplerate0-dev libturbojpeg0-dev libpng-dev libtinyobjloader-dev libglm-dev
   libfreetype-dev fonts-dejavu-core
   xvfb xdotool x11-apps imagemagick pulseaudio pulseaudio-utils ffmpeg
   lintian

@@ -34,7 +34,13 @@ struct VertexOutput {
 const RENDER_SIZE = vec2<f32>(1920.0, 1080.0);
 const mSize = 17;
 const kSize = 8;
-const sigma = 7.0;
+// Entry k weighs the taps at offset k - kSize: 0.39894 x exp(-0.5 x j^2 / sigma^2) / sigma for
+// sigma = 7.0 taps, 0.39894 being 1 / sqrt(2 pi); the first and last entries are 0. Not
+// normalised, so the blur is darkened.
+const kernel = array<f32, mSize>(
+    0.0, 0.03456704877, 0.03947051517, 0.04415909198, 0.04840657127, 0.05199066306, 0.05471208154,
+    0.05641284038, 0.05699142857, 0.05641284038, 0.05471208154, 0.05199066306, 0.04840657127,
+    0.04415909198, 0.03947051517, 0.03456704877, 0.0);
 
 @vertex
 fn vs_main(model: VertexInput) -> VertexOutput {
@@ -45,36 +51,35 @@ fn vs_main(model: VertexInput) -> VertexOutput {
     return out;
 }
 
-// 0.39894 is 1 / sqrt(2 pi): the normal density of width sigma, in taps.
-fn normal_density(offset: f32) -> f32 {
-    return 0.39894 * exp(-0.5 * offset * offset / (sigma * sigma)) / sigma;
-}
-
-// 17 x 17 taps 2.2 texels apart, weighted by an unnormalised table whose first and last entries
-// are 0, so the result is a darkened blur. The outer ring of taps, weighted 0, is not sampled.
+// 17 x 17 taps 2.2 texels apart; the outer ring, weighted 0, is not sampled. With pixel centres
+// on texel centres, each tap's bilinear footprint is a texel pair of its own on each axis, apart
+// from its neighbours' pairs: folding taps into fewer filtered samples would read other texels
+// and change the picture. The picture has one level, so level 0 is what an implicit level
+// would read, without the derivatives.
 fn gauss(uv: vec2<f32>) -> vec3<f32> {
-    var kernel: array<f32, mSize>;
-    for (var k = 0; k < kSize; k++) {
-        let weight = normal_density(f32(k));
-        kernel[kSize + k] = weight;
-        kernel[kSize - k] = weight;
-    }
-
     let c = uv * RENDER_SIZE;
     var sum = vec3<f32>(0.0);
     for (var j = 1 - kSize; j < kSize; j++) {
         for (var i = 1 - kSize; i < kSize; i++) {
             let tap = (c + 2.2 * vec2<f32>(f32(i), f32(j))) / RENDER_SIZE;
             let weight = kernel[kSize + j] * kernel[kSize + i];
-            sum += weight * textureSample(texture_new, sampler_new, tap).rgb;
+            sum += weight * textureSampleLevel(texture_new, sampler_new, tap, 0.0).rgb;
         }
     }
     return sum;
 }
 
+// Every tap adds a weight >= 0 times a texel >= 0, so the blur is at least its middle tap, which
+// reads the sharp sample's texel. Where that tap and the sharp term reach 1 on every channel
+// already (inside a bolt), the 8-bit target clamps whatever the other taps would add.
+const MIDDLE_TAP_BLOOM = 5.0 * kernel[kSize] * kernel[kSize];
+
 @fragment
 fn fs_main(in: VertexOutput) -> @location(0) vec4<f32> {
-    let g = gauss(in.tex_coords);
-    let s = textureSample(texture_new, sampler_new, in.tex_coords);
-    return vec4<f32>(5.0 * g, 1.0) + 10.0 * s;
+    let s = textureSampleLevel(texture_new, sampler_new, in.tex_coords, 0.0);
+    let least = vec4<f32>(MIDDLE_TAP_BLOOM * s.rgb, 1.0) + 10.0 * s;
+    if (all(least.rgb >= vec3<f32>(1.0))) {
+        return least;
+    }
+    return vec4<f32>(5.0 * gauss(in.tex_coords), 1.0) + 10.0 * s;
 }

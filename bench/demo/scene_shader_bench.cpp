@@ -1,6 +1,7 @@
 // GPU time of the disc, bloom, ocean and composite passes at the render size, each recorded,
 // submitted and waited for, beside a full-screen pass of one texture sample per pixel in the
-// same run: the counter "x_one_sample" is a pass's time over that reference's. Runs on the
+// same run: the counter "x_one_sample" is a pass's time over that reference's. The bloom runs
+// also as it was before its work was cut (BM_BloomPassBefore, bloom_before.wgsl). Runs on the
 // Vulkan driver that VK_ICD_FILENAMES selects, lavapipe on machines without a GPU; needs no
 // display.
 #include <benchmark/benchmark.h>
@@ -11,10 +12,12 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "demo/frame/render_size.hpp"
 #include "demo/frame/scene_bindings.hpp"
+#include "demo/frame/scene_pipelines.hpp"
 #include "demo/geometry/instance_scatter.hpp"
 #include "demo/scenes/disc_scene.hpp"
 #include "gpu/object_creation.hpp"
@@ -41,8 +44,28 @@ TextureBundle make_pattern(std::uint32_t width, std::uint32_t height, WGPUAddres
     return test::make_picture(width, height, SHOW_FORMAT, texels, address_mode_u, address_mode_v);
 }
 
-std::string read_reference_shader() {
-    std::ifstream file(ZELTRA_SOURCE_DIR "/bench/demo/one_sample_pass.wgsl");
+// The bolts' picture as the bloom reads it, in the show's format: bars 120 x 12 texels in the
+// two bolt colours on black, one to a cell of 200 x 64 texels, so 11 % of it is bolt, about the
+// share of a frame of the show (10.7 % at 57 s).
+std::vector<std::byte> bolt_bars(std::uint32_t width, std::uint32_t height) {
+    constexpr std::array<std::byte, 4> red{std::byte{89}, std::byte{89}, std::byte{255}, std::byte{255}};  // B, G, R, A
+    constexpr std::array<std::byte, 4> blue{std::byte{255}, std::byte{124}, std::byte{89}, std::byte{255}};
+    constexpr std::array<std::byte, 4> black{std::byte{0}, std::byte{0}, std::byte{0}, std::byte{255}};
+    std::vector<std::byte> texels;
+    texels.reserve(std::size_t{width} * height * 4);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const bool bar = x % 200 < 120 && y % 64 < 12;
+            const auto& texel = !bar ? black : (x / 200 + y / 64) % 2 == 0 ? red : blue;
+            texels.insert(texels.end(), texel.begin(), texel.end());
+        }
+    }
+    return texels;
+}
+
+// The text of a shader kept beside this benchmark in bench/demo/.
+std::string read_bench_shader(std::string_view file_name) {
+    std::ifstream file(ZELTRA_SOURCE_DIR "/bench/demo/" + std::string(file_name));
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
@@ -57,6 +80,14 @@ CameraUniform show_camera() {
     CameraUniform camera;
     update_view_proj(camera, INITIAL_CAMERA_SETUP);
     return camera;
+}
+
+// The bloom's pipeline with its shader as it was before its weights became constants, its samples
+// took level 0 and the pixels inside a bolt were spared the blur.
+ScenePipelineSettings bloom_before_settings() {
+    ScenePipelineSettings settings = settings_of(ScenePipeline::StarwarsPass2);
+    settings.module_file = "bloom_before.wgsl";
+    return settings;
 }
 
 // Everything the passes draw with, built once for the whole run.
@@ -80,7 +111,11 @@ struct Rig {
     // A picture drawn by an earlier pass, with the targets' sampler: the bolts' picture that the
     // bloom reads, the effect picture that the composite copies. That sampler's Linear mipmap
     // filter made SwiftShader filter each sample twice, one level or not.
-    TextureBundle drawn_picture = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, SHOW_FORMAT);
+    TextureBundle drawn_picture = [] {
+        TextureBundle picture = test::make_target(RENDER_WIDTH, RENDER_HEIGHT, SHOW_FORMAT);
+        test::fill_texture(picture.texture.get(), bolt_bars(RENDER_WIDTH, RENDER_HEIGHT));
+        return picture;
+    }();
     gpu::BindGroup drawn_picture_group = create_texture_bind_group(device, layouts.texture.get(), drawn_picture);
 
     // Half-way through a transition, some way into the show.
@@ -88,18 +123,21 @@ struct Rig {
                                                            ShaderParams{.time = 40.0f, .transition = 0.5f});
     gpu::BindGroup disc_camera = test::make_uniform_group(layouts, show_camera(), ShaderParams{.time = 40.0f});
 
-    gpu::RenderPipeline reference = reference_pipeline();
+    gpu::RenderPipeline reference = bench_pipeline(
+        {"one sample pass", "one_sample_pass.wgsl", {false, WGPUCompareFunction_Always}, REPLACE_BLENDING});
+    gpu::RenderPipeline bloom_before = bench_pipeline(bloom_before_settings());
     gpu::RenderPipeline discs = test::make_scene_pipeline(layouts, ScenePipeline::CdRender, SHOW_FORMAT);
     gpu::RenderPipeline bloom = test::make_scene_pipeline(layouts, ScenePipeline::StarwarsPass2, SHOW_FORMAT);
     gpu::RenderPipeline ocean = test::make_scene_pipeline(layouts, ScenePipeline::Ocean, SHOW_FORMAT);
     gpu::RenderPipeline composite = test::make_scene_pipeline(layouts, ScenePipeline::Simple, SHOW_FORMAT);
 
-    gpu::RenderPipeline reference_pipeline() const {
+    // A full-screen pass's pipeline on "Render layout simple", its module read from bench/demo/.
+    gpu::RenderPipeline bench_pipeline(const ScenePipelineSettings& settings) const {
         const gpu::PipelineLayout layout =
             create_simple_pipeline_layout(device, layouts.texture.get(), layouts.uniform.get());
-        const gpu::ShaderModule module = gpu::create_wgsl_module(device, "one sample pass", read_reference_shader());
-        return create_scene_pipeline(device, "one sample pass", layout.get(), module.get(),
-                                     {false, WGPUCompareFunction_Always}, REPLACE_BLENDING, SHOW_FORMAT);
+        const gpu::ShaderModule module =
+            gpu::create_wgsl_module(device, settings.label, read_bench_shader(settings.module_file));
+        return create_scene_pipeline(device, settings, layout.get(), module.get(), SHOW_FORMAT);
     }
 
     // What a full-screen pass binds: `picture` in groups 0 and 2, the final pass's parameters.
@@ -175,12 +213,16 @@ void BM_DiscPass(benchmark::State& state) {
     time_pass(state, draws);
 }
 
-void BM_BloomPass(benchmark::State& state) {
+void time_bloom(benchmark::State& state, const gpu::RenderPipeline& bloom) {
     Rig& r = rig();
     const auto groups = r.fullscreen_groups(r.drawn_picture_group);
-    const std::array draws{test::QuadDraw{r.bloom.get(), r.quad, r.quad_instances.get(), groups, 0, 1}};
+    const std::array draws{test::QuadDraw{bloom.get(), r.quad, r.quad_instances.get(), groups, 0, 1}};
     time_pass(state, draws);
 }
+
+void BM_BloomPass(benchmark::State& state) { time_bloom(state, rig().bloom); }
+
+void BM_BloomPassBefore(benchmark::State& state) { time_bloom(state, rig().bloom_before); }
 
 void BM_OceanPass(benchmark::State& state) {
     Rig& r = rig();
@@ -202,6 +244,7 @@ void BM_CompositePass(benchmark::State& state) {
 BENCHMARK(BM_OneSamplePass)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DiscPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BloomPass)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BloomPassBefore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OceanPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CompositePass)->Unit(benchmark::kMillisecond)->UseRealTime();
 

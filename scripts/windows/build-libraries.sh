@@ -74,6 +74,10 @@ mkdir -p "$prefix/src/libxmp"
 cp "$sources"/libxmp_*.dsc "$sources"/libxmp_*.orig.tar.* "$sources"/libxmp_*.debian.tar.* "$prefix/src/libxmp/"
 echo "build-windows: built libxmp"
 
+# libsamplerate: the music player's rate converter for devices faster than libxmp renders.
+samplerate=$(unpack libsamplerate)
+cmake_install "$samplerate" samplerate -DLIBSAMPLERATE_EXAMPLES=OFF -DBUILD_TESTING=OFF
+
 # Header-only: the same headers the Linux build uses.
 mkdir -p "$prefix/include"
 cp -r /usr/include/fmt /usr/include/glm /usr/include/tiny_obj_loader.h "$prefix/include/"

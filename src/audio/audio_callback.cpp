@@ -18,13 +18,25 @@ void write_stereo_frame(std::span<float> frame, float left, float right) {
 
 }  // namespace
 
-void audio_data_callback(const SharedPlayer& player, std::uint16_t channels, std::span<float> slots) {
+void audio_data_callback(const SharedPlayer& player, std::uint16_t channels, std::span<float> slots,
+                         RateConverter* converter) {
     const PlayerLock music = player.lock();
     const auto next = [&music] { return music->next_sample().value_or(0.0f); };
-    for (std::size_t start = 0; start + channels <= slots.size(); start += channels) {
-        const float left = next();
-        const float right = next();
-        write_stereo_frame(slots.subspan(start, channels), left, right);
+    const std::size_t frames = slots.size() / channels;
+    const auto frame_slots = [&](std::size_t frame) { return slots.subspan(frame * channels, channels); };
+    if (converter == nullptr) {
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            const float left = next();
+            const float right = next();
+            write_stereo_frame(frame_slots(frame), left, right);
+        }
+        return;
+    }
+    for (std::size_t done = 0; done < frames;) {
+        const std::span<const float> stereo = converter->convert(frames - done, next);
+        for (std::size_t frame = 0; 2 * frame < stereo.size(); ++frame, ++done) {
+            write_stereo_frame(frame_slots(done), stereo[2 * frame], stereo[2 * frame + 1]);
+        }
     }
 }
 

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <span>
 
+#include "audio/rate_converter.hpp"
 #include "audio/shared_player.hpp"
 
 namespace zeltra {
 
-// `slots` holds frames x `channels` floats, interleaved by channel.
-void audio_data_callback(const SharedPlayer& player, std::uint16_t channels, std::span<float> slots);
+// `slots` holds frames x `channels` floats, interleaved by channel. A `converter` is given where
+// the stream's rate is not the player's: the player's samples reach the stream through it.
+void audio_data_callback(const SharedPlayer& player, std::uint16_t channels, std::span<float> slots,
+                         RateConverter* converter = nullptr);
 
 }  // namespace zeltra

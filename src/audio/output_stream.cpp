@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <span>
 
 #include "audio/audio_callback.hpp"
@@ -12,16 +13,21 @@ namespace zeltra {
 struct OutputStream::Callback {
     SharedPlayer player;
     std::uint16_t channels;
+    // Only where the stream's rate is not the player's.
+    std::optional<RateConverter> converter;
 
     static void fill(void* userdata, Uint8* stream, int length) {
-        const auto& callback = *static_cast<const Callback*>(userdata);
+        auto& callback = *static_cast<Callback*>(userdata);
         const std::span<float> slots(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float));
-        audio_data_callback(callback.player, callback.channels, slots);
+        audio_data_callback(callback.player, callback.channels, slots,
+                            callback.converter ? &*callback.converter : nullptr);
     }
 };
 
 Result<OutputStream> OutputStream::build(const OutputDevice&, const StreamSettings& settings, SharedPlayer player) {
-    auto callback = std::make_unique<Callback>(Callback{std::move(player), settings.channels});
+    const std::uint32_t render_rate = player.sample_rate();
+    auto callback = std::make_unique<Callback>(Callback{std::move(player), settings.channels, std::nullopt});
+    if (render_rate != settings.sample_rate) callback->converter.emplace(render_rate, settings.sample_rate);
     SDL_AudioSpec desired{};
     desired.freq = static_cast<int>(settings.sample_rate);
     desired.format = AUDIO_F32SYS;

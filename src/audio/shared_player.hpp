@@ -3,6 +3,7 @@
 // handle to a mutex around it. A holder that leaves the locked region by an exception poisons
 // the lock, and every later acquisition stops the program instead of using a player left
 // half-updated.
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -23,11 +24,15 @@ public:
     // Holds the lock only to copy the pair.
     TrackerPosition position() const;
 
+    // The player's rate, fixed at its start, so it is read without the lock.
+    std::uint32_t sample_rate() const { return guarded_->sample_rate; }
+
     long handle_count() const { return guarded_.use_count(); }
 
 private:
     struct Guarded {
-        explicit Guarded(XmPlayer music) : player(std::move(music)) {}
+        explicit Guarded(XmPlayer music) : sample_rate(music.sample_rate()), player(std::move(music)) {}
+        const std::uint32_t sample_rate;
         std::mutex mutex;
         bool poisoned = false;
         XmPlayer player;

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/render_rate.hpp"
 #include "base/fatal.hpp"
 
 namespace zeltra {
+
+static_assert(most_render_rate == XMP_MAX_SRATE);
 
 namespace {
 
@@ -32,6 +35,7 @@ XmPlayer::XmPlayer(XmModule module, float sample_rate) : module_(std::move(modul
                       XMP_MIN_SRATE, XMP_MAX_SRATE));
     char* context = module_.context_.get();
     check(xmp_start_player(context, static_cast<int>(rate), 0) == 0, "the music player did not start");
+    sample_rate_ = static_cast<std::uint32_t>(rate);
     const int volume = headroom_volume(module_.channel_count());
     xmp_set_player(context, XMP_PLAYER_AMP, lowest_amplification);
     xmp_set_player(context, XMP_PLAYER_VOLUME, volume);

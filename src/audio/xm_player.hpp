@@ -34,12 +34,14 @@ public:
     std::optional<float> next_sample();
 
     TrackerPosition position() const { return position_; }
+    std::uint32_t sample_rate() const { return sample_rate_; }
 
 private:
     bool render_tick();
 
     XmModule module_;
     float sample_scale_;
+    std::uint32_t sample_rate_;
     std::span<const std::int16_t> tick_;  // libxmp's buffer of the last rendered tick
     std::size_t next_in_tick_ = 0;
     TrackerPosition position_{};

@@ -21,7 +21,7 @@ void expect_in_order(const std::string& text, const std::vector<std::string>& ne
     }
 }
 
-ProgramTest::ProgramTest() : command_{ZELTRA_PROGRAM} {}
+ProgramTest::ProgramTest(std::optional<std::uint32_t> sink_rate) : sound_(sink_rate), command_{ZELTRA_PROGRAM} {}
 
 void ProgramTest::start(const std::string& name, std::vector<std::string> environment) {
     std::filesystem::create_directories(artefacts_folder());

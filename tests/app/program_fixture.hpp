@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ void expect_in_order(const std::string& text, const std::vector<std::string>& ne
 
 class ProgramTest : public testing::Test {
 protected:
-    ProgramTest();
+    // The sound server's sink runs at `sink_rate` where one is given.
+    explicit ProgramTest(std::optional<std::uint32_t> sink_rate = std::nullopt);
 
     // Starts the program with `environment` added and waits until its window is mapped; its
     // output goes to the artefacts folder under `name`.

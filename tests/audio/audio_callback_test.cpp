@@ -44,6 +44,30 @@ TEST_P(OutputCallback, FillsEveryFrameFromThePlayerInOrder) {
     EXPECT_TRUE(sides_differ) << "the fixture should tell left from right";
 }
 
+// A stream at twice the player's rate: the converted frames, placed by the same rules.
+TEST_P(OutputCallback, FillsEveryFrameFromTheConvertedPlayerOnAFasterStream) {
+    const std::uint16_t channels = GetParam();
+    const SharedPlayer player(test::make_player(test::stereo_module(), 24000.0f));
+    RateConverter converter(24000, 48000);
+    XmPlayer reference_player = test::make_player(test::stereo_module(), 24000.0f);
+    RateConverter reference(24000, 48000);
+    const auto next = [&reference_player] { return reference_player.next_sample().value_or(0.0f); };
+    for (const std::size_t frames : {0u, 1u, 256u, 1000u}) {
+        std::vector<float> slots(frames * channels, -9.0f);
+        audio_data_callback(player, channels, slots, &converter);
+        std::vector<float> expected;
+        for (std::size_t done = 0; done < frames;) {
+            const auto stereo = reference.convert(frames - done, next);
+            for (std::size_t frame = 0; 2 * frame < stereo.size(); ++frame, ++done) {
+                const auto slots_of_frame = expected_frame(stereo[2 * frame], stereo[2 * frame + 1], channels);
+                expected.insert(expected.end(), slots_of_frame.begin(), slots_of_frame.end());
+            }
+        }
+        ASSERT_EQ(slots, expected) << frames << " frames";
+        EXPECT_EQ(player.position(), reference_player.position());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Channels, OutputCallback, ::testing::Values(1, 2, 6));
 
 TEST(OutputCallback, AnEmptyBufferRendersNothing) {

@@ -141,7 +141,11 @@ INSTANTIATE_TEST_SUITE_P(Sinks, SoundServer,
                          ::testing::Values(SinkCase{"stereo_48000_Hz", 48000, 2, "front-left,front-right"},
                                            SinkCase{"six_channels_44100_Hz", 44100, 6,
                                                     "front-left,front-right,front-center,lfe,rear-left,rear-right"},
-                                           SinkCase{"mono_32000_Hz", 32000, 1, "mono"}),
+                                           SinkCase{"mono_32000_Hz", 32000, 1, "mono"},
+                                           // Faster than the player renders: converted on the way.
+                                           SinkCase{"stereo_96000_Hz", 96000, 2, "front-left,front-right"},
+                                           SinkCase{"six_channels_192000_Hz", 192000, 6,
+                                                    "front-left,front-right,front-center,lfe,rear-left,rear-right"}),
                          test::CaseName{});
 
 }  // namespace

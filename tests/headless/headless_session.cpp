@@ -33,13 +33,15 @@ void VirtualDisplay::pause() { server_->send_signal(SIGSTOP); }
 
 void VirtualDisplay::resume() { server_->send_signal(SIGCONT); }
 
-NullSoundServer::NullSoundServer() {
+NullSoundServer::NullSoundServer(std::optional<std::uint32_t> sink_rate) {
     char folder_template[] = "/tmp/zeltra-pulse-XXXXXX";
     runtime_dir_ = mkdtemp(folder_template);
+    // Its own description, as SDL finds the default sink by it.
+    std::string sink = "--load=module-null-sink sink_name=demo_sink sink_properties=device.description=demo_sink";
+    // In floats, so the monitor hears the clients' samples unrounded.
+    if (sink_rate) sink += " format=float32le rate=" + std::to_string(*sink_rate);
     ProcessOptions options;
-    options.arguments = {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--system=false",
-                         // Its own description, as SDL finds the default sink by it.
-                         "--load=module-null-sink sink_name=demo_sink sink_properties=device.description=demo_sink",
+    options.arguments = {"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--system=false", sink,
                          "--load=module-native-protocol-unix"};
     options.environment_changes = environment();
     server_ = std::make_unique<ChildProcess>(options);
@@ -64,11 +66,30 @@ void NullSoundServer::stop() {
     server_->wait_for_exit(std::chrono::seconds(5));
 }
 
-bool NullSoundServer::has_stream() const {
+std::string NullSoundServer::streams() const {
     int status = -1;
-    const auto streams = run_and_capture({"pactl", "list", "short", "sink-inputs"}, &status, environment());
+    auto streams = run_and_capture({"pactl", "list", "short", "sink-inputs"}, &status, environment());
     if (status != 0) throw std::runtime_error("pactl cannot list the sound server's streams");
-    return !streams.empty();
+    return streams;
+}
+
+bool NullSoundServer::has_recording() const {
+    int status = -1;
+    const auto recordings = run_and_capture({"pactl", "list", "short", "source-outputs"}, &status, environment());
+    if (status != 0) throw std::runtime_error("pactl cannot list the sound server's recordings");
+    return !recordings.empty();
+}
+
+std::uint32_t NullSoundServer::sink_rate() const {
+    int status = -1;
+    // Each line: index, name, driver, sample specification ("float32le 2ch 96000Hz"), state.
+    const auto sinks = run_and_capture({"pactl", "list", "short", "sinks"}, &status, environment());
+    const auto hertz = sinks.find("Hz");
+    const auto rate_start = sinks.rfind(' ', hertz);
+    if (status != 0 || hertz == std::string::npos || rate_start == std::string::npos) {
+        throw std::runtime_error("pactl cannot tell the sink's rate: " + sinks);
+    }
+    return static_cast<std::uint32_t>(std::stoul(sinks.substr(rate_start + 1, hertz - rate_start - 1)));
 }
 
 std::vector<std::string> NullSoundServer::environment() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The display and the sound server a headless run needs, started and stopped by the test.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,20 @@ private:
 // runtime folder; `parec -d demo_sink.monitor` hears what its clients play.
 class NullSoundServer {
 public:
-    NullSoundServer();
+    // The sink runs at the server's default rate and format, or in floats at `sink_rate` where
+    // one is given.
+    explicit NullSoundServer(std::optional<std::uint32_t> sink_rate = std::nullopt);
     ~NullSoundServer();
     std::vector<std::string> environment() const;
+    // The sink's rate as the server reports it.
+    std::uint32_t sink_rate() const;
     // Whether a client has a playback stream open on the server.
-    bool has_stream() const;
+    bool has_stream() const { return !streams().empty(); }
+    // A line per playback stream: index, sink, client, driver, sample specification
+    // ("float32le 2ch 96000Hz").
+    std::string streams() const;
+    // Whether a client records from the server (the sink's monitor).
+    bool has_recording() const;
     // Kills the server at once, as a crash would; its clients lose their connections.
     void stop();
 

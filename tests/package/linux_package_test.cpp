@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/credits.hpp"
 #include "app/program_fixture.hpp"
 #include "app/screen_look.hpp"
 #include "headless/child_process.hpp"
 #include "headless/sink_recording.hpp"
+#include "music/heard_music.hpp"
 #include "package/installed_package.hpp"
 #include "package/package_libraries.hpp"
 
@@ -24,7 +26,7 @@ using namespace std::chrono_literals;
 const std::string package_name = "zeltra-demo";
 
 // Installed once for every test here, and purged when they are done, passed or not.
-class PackageEnvironment : public testing::Environment {
+class PackageEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         installation = std::make_unique<package::InstalledPackage>(package_name, ZELTRA_DEBIAN_PACKAGE,
@@ -50,7 +52,7 @@ protected:
 };
 
 TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependencies) {
-    start("package_escape", {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never"});
+    start("package_escape", {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never", testing::sound_server_latency});
     ASSERT_FALSE(window_.empty());
     EXPECT_TRUE(program_stdout().starts_with(CREDITS_TEXT)) << program_stdout();
 
@@ -60,10 +62,15 @@ TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependenci
     // By now Dawn has opened the Vulkan loader and the driver, and SDL the sound server's
     // library: all the program loads.
     const auto outside = package::libraries_outside_dependencies(program_->pid(), package_name, ZELTRA_SOFTWARE_VULKAN_ICD);
-    EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
+    EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
     // A fresh sink may hold back the first stream for up to two seconds.
-    std::this_thread::sleep_for(3s);
-    EXPECT_GT(recording.stop_and_measure(), 0.01) << "the null sink heard only silence";
+    std::this_thread::sleep_for(4s);
+    const std::vector<float> heard = recording.stop();
+    // The music starts after the window appears, so no more of it has played than was recorded.
+    const double recorded_seconds = static_cast<double>(heard.size() / 2) / recording.rate();
+    const testing::HeardMusic music = testing::hear_music(heard, recording.rate(), recording.rate(), recorded_seconds + 2.0);
+    EXPECT_GE(music.match.matched_seconds, 2.5)
+        << "of the music in " << recorded_seconds << " s recorded; best window correlation " << music.match.best_correlation;
 
     xdotool({"key", "Escape"});
     expect_clean_exit(60s);
@@ -73,7 +80,7 @@ TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependenci
                                        " INFO  zeltra_demo::demo] loading slides/0.png", " frames per second\n"});
 }
 
-class InstalledPackageTest : public testing::Test {
+class InstalledPackageTest : public ::testing::Test {
 protected:
     void SetUp() override { assert_installed(); }
 };

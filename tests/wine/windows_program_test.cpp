@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "texture/image_decoding.hpp"
 #include "wine/unpacked_release.hpp"
 #include "wine/windows_output.hpp"
+#include "music/heard_music.hpp"
 
 namespace zeltra {
 namespace {
@@ -86,7 +88,7 @@ protected:
 };
 
 // "built" runs the program in the build; "released" runs it unpacked from the release's zip.
-class WindowsProgramCopyTest : public WindowsProgramTest, public testing::WithParamInterface<std::string> {
+class WindowsProgramCopyTest : public WindowsProgramTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         if (GetParam() == "built") return WindowsProgramTest::SetUp();
@@ -99,7 +101,7 @@ protected:
 };
 
 TEST_P(WindowsProgramCopyTest, PrintsCreditsLogsStartUpShowsTheFirstSlidePlaysAndEndsOnEscape) {
-    start(named("windows_escape"), {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never"});
+    start(named("windows_escape"), {"ZELTRA_LOG=info", "ZELTRA_LOG_STYLE=never", testing::sound_server_latency});
     ASSERT_FALSE(window_.empty());
     EXPECT_TRUE(unix_lines(program_stdout()).starts_with(CREDITS_TEXT)) << program_stdout();
     const auto geometry = xdotool({"getwindowgeometry", window_});
@@ -112,8 +114,18 @@ TEST_P(WindowsProgramCopyTest, PrintsCreditsLogsStartUpShowsTheFirstSlidePlaysAn
     expect_first_slide(headless::read_rgb_png((artefacts_folder() / (named("windows_show") + ".png")).string()));
     // The music has played for seconds once the first slide shows; a fresh sink may hold back
     // the first stream for up to two.
-    std::this_thread::sleep_for(3s);
-    EXPECT_GT(recording.stop_and_measure(), 0.01) << "the null sink heard only silence";
+    std::this_thread::sleep_for(6s);
+    const std::vector<float> heard = recording.stop();
+    // The music starts after the window appears, so no more of it has played than was recorded;
+    // the last seconds are what is compared.
+    const double recorded_seconds = static_cast<double>(heard.size() / 2) / recording.rate();
+    const std::size_t compared = std::min(heard.size(), static_cast<std::size_t>(8 * recording.rate()) * 2);
+    const testing::HeardMusic music = testing::hear_music(std::span(heard).last(compared), recording.rate(),
+                                                          recording.rate(), recorded_seconds + 2.0);
+    // Wine's buffer runs dry now and then on a busy machine: see tests/wine/CMakeLists.txt.
+    EXPECT_GE(music.match.matched_seconds, 0.5)
+        << "of the music in the last 8 s of " << recorded_seconds << " s recorded; best window correlation "
+        << music.match.best_correlation;
 
     xdotool({"key", "Escape"});
     expect_clean_exit(60s);
@@ -124,7 +136,7 @@ TEST_P(WindowsProgramCopyTest, PrintsCreditsLogsStartUpShowsTheFirstSlidePlaysAn
                      " INFO  zeltra_demo::demo] loading slides/0.png", " frames per second\n"});
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowsProgram, WindowsProgramCopyTest, testing::Values("built", "released"));
+INSTANTIATE_TEST_SUITE_P(WindowsProgram, WindowsProgramCopyTest, ::testing::Values("built", "released"));
 
 TEST_F(WindowsProgramTest, EndsWithStatusZeroOnACloseRequest) {
     start("windows_close", {});

@@ -42,7 +42,7 @@ TEST_F(WindowsRelease, HoldsTheProgramItsDllsTheUsersTextAndTheNotices) {
     for (const char* file : {"zeltra_demo.exe", "webgpu_wrapper.dll", "libxmp.dll", "README.txt", "notices/dawn.txt",
                              "notices/sdl2.txt", "notices/libpng.txt", "notices/zlib.txt", "notices/libjpeg-turbo.txt",
                              "notices/libxmp.txt", "notices/fmt.txt", "notices/glm.txt", "notices/tinyobjloader.txt",
-                             "notices/mingw-w64.txt", "notices/gcc-runtime.txt"}) {
+                             "notices/mingw-w64.txt", "notices/gcc-runtime.txt", "notices/libsamplerate.txt"}) {
         EXPECT_EQ(files.count(file), 1u) << file << " is missing from the release";
     }
 }

@@ -122,9 +122,9 @@ protected:
         return vertices;
     }
 
-    static TextureBundle bright_texel_picture() {
+    static TextureBundle bright_texel_picture(std::array<float, 4> bright = {BRIGHTNESS, BRIGHTNESS / 2, 0, 0}) {
         std::vector<std::array<float, 4>> texels(std::size_t{RENDER_WIDTH} * RENDER_HEIGHT, {0, 0, 0, 0});
-        texels[std::size_t{BRIGHT_Y} * RENDER_WIDTH + BRIGHT_X] = {BRIGHTNESS, BRIGHTNESS / 2, 0, 0};
+        texels[std::size_t{BRIGHT_Y} * RENDER_WIDTH + BRIGHT_X] = bright;
         return test::make_float_picture(RENDER_WIDTH, RENDER_HEIGHT, texels);
     }
 
@@ -189,21 +189,47 @@ TEST_F(BrightTexelBloom, SpreadsThroughTapsTwoPointTwoTexelsApartWithTheTablesWe
     EXPECT_GT(red_at_distance(15), 40);
 }
 
+TEST_F(BrightTexelBloom, ALoneTexelGetsTheSharpTermAndItsOwnTapOnly) {
+    // Every other tap of its pixel reads black, so the pixel gets (10 + 5 x 0.05699^2) = 10.016
+    // times the texel: 0.982 at 0.098, short of 1, and 1.022 at 0.102. Inside a bolt the pass
+    // may leave out the rest of the blur only beyond that bound.
+    const QuadBuffers quad = test::make_quad(window_quad());
+    const TextureBundle target = test::make_target(WINDOW, WINDOW, PLAIN_FORMAT);
+    for (const float brightness : {0.098f, 0.102f}) {
+        const auto pixels = bloom(bright_texel_picture({brightness, brightness, brightness, 1}), target, quad);
+
+        const double middle_weight = tap_weight(0) * tap_weight(0);
+        const int expected = test::to_unorm8((10 + 5 * middle_weight) * brightness);
+        const test::Rgba& pixel = pixels[(BRIGHT_Y - WINDOW_Y) * WINDOW + BRIGHT_X - WINDOW_X];
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(pixel[channel], expected, 1) << "brightness " << brightness << ", channel " << channel;
+        }
+    }
+}
+
 TEST_F(BoltShaders, AnEvenPictureGivesTheTablesWholeWeightToTheEdges) {
     // Taps beyond the edges read the edge texels, so every pixel, corners included, gets
-    // (5 x 0.7164^2 + 10) times the picture.
-    constexpr std::uint8_t level = 15;
-    const std::vector<test::Rgba> texels(16, test::Rgba{level, level, level, 255});
-    const TextureBundle picture = test::make_picture(4, 4, PLAIN_FORMAT, texels);
-    const TextureBundle target = test::make_target(6, 4, PLAIN_FORMAT);
+    // (5 x 0.7164^2 + 10) times the picture on each channel, up to 1. At 23 the sharp term and
+    // the middle tap alone give 0.90 and the whole blur 1.13, so a pass that stopped at the middle
+    // tap short of 1 writes 230, not 255; in (255, 15, 0) red alone saturates while green still
+    // needs the whole blur.
+    const std::array<test::Rgba, 3> levels{{{15, 15, 15, 255}, {23, 23, 23, 255}, {255, 15, 0, 255}}};
+    for (const test::Rgba& level : levels) {
+        const std::vector<test::Rgba> texels(16, level);
+        const TextureBundle picture = test::make_picture(4, 4, PLAIN_FORMAT, texels);
+        const TextureBundle target = test::make_target(6, 4, PLAIN_FORMAT);
 
-    const auto pixels = bloom(picture, target, fullscreen_quad);
+        const auto pixels = bloom(picture, target, fullscreen_quad);
 
-    const double value = level / 255.0;
-    const int expected = test::to_unorm8((5 * weight_sum() * weight_sum() + 10) * value);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        EXPECT_NEAR(pixels[i][0], expected, 2) << "pixel " << i;
-        EXPECT_EQ(pixels[i][3], 255) << "pixel " << i;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const double value = level[channel] / 255.0;
+            const int expected = test::to_unorm8((5 * weight_sum() * weight_sum() + 10) * value);
+            for (std::size_t i = 0; i < pixels.size(); ++i) {
+                EXPECT_NEAR(pixels[i][channel], expected, 2)
+                    << "level " << int{level[channel]} << ", channel " << channel << ", pixel " << i;
+            }
+        }
+        for (std::size_t i = 0; i < pixels.size(); ++i) EXPECT_EQ(pixels[i][3], 255) << "pixel " << i;
     }
 }
 

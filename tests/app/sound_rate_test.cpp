@@ -1,0 +1,87 @@
+// The program plays the music at every common device rate: the default device is a PulseAudio
+// null sink at 44.1 to 192 kHz, and its monitor, recorded at the sink's rate, must hold the
+// music as rendered offline; above libxmp's highest rate the converter's images must stay 60 dB
+// under the music. Built twice: for the Linux program and for the Windows one under Wine, whose
+// WASAPI mix rate is the sink's (its PulseAudio driver opens a probe stream that takes the sink's
+// rate), so the Windows program sees the same device rates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "app/program_fixture.hpp"
+#include "audio/case_name.hpp"
+#include "audio/holds_within.hpp"
+#include "headless/sink_recording.hpp"
+#include "music/heard_music.hpp"
+
+namespace zeltra {
+namespace {
+
+using namespace std::chrono_literals;
+using test::operator<<;
+
+struct SinkRate {
+    const char* name;
+    std::uint32_t sink;
+    std::uint32_t render;  // what the player renders at for that device
+};
+
+// Seconds of the music recorded, and how much of it must match (ZELTRA_SOUND_RATE_LEAST_MATCHED,
+// by program: see the CMake files).
+constexpr auto recorded = 8s;
+constexpr double least_matched_seconds = ZELTRA_SOUND_RATE_LEAST_MATCHED;
+
+class SoundRate : public ProgramTest, public ::testing::WithParamInterface<SinkRate> {
+protected:
+    SoundRate() : ProgramTest(GetParam().sink) { command_ = {ZELTRA_SOUND_RATE_COMMAND}; }
+};
+
+TEST_P(SoundRate, PlaysTheMusicAtTheSinksRateAndEndsWithStatusZeroOnEscape) {
+    const SinkRate& rate = GetParam();
+    // "Linux_SoundRate_96000_Hz" and the like.
+    std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
+                       rate.name;
+    std::replace(name.begin(), name.end(), '/', '_');
+    start(name, {testing::sound_server_latency});
+    ASSERT_FALSE(window_.empty());
+    ASSERT_TRUE(test::holds_within(300s, [&] { return sound_.has_stream() || !program_->running(); }));
+    ASSERT_TRUE(program_->running()) << program_stderr();
+    const auto stream_seen = std::chrono::steady_clock::now();
+    // Float frames at the sink's own rate: the server converts nothing.
+    EXPECT_NE(sound_.streams().find("float32le 2ch " + std::to_string(rate.sink) + "Hz"), std::string::npos)
+        << sound_.streams();
+
+    headless::SinkRecording recording(sound_, (artefacts_folder() / (name + ".raw")).string());
+    std::this_thread::sleep_for(recorded);
+    const std::vector<float> heard = recording.stop();
+    // The music played from before the stream was seen, by however long the look took.
+    const double played_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stream_seen).count() + 5.0;
+    xdotool({"key", "Escape"});
+    expect_clean_exit(120s);
+
+    const testing::HeardMusic music = testing::hear_music(heard, rate.sink, rate.render, played_seconds);
+    std::printf("%.2f s of the music matched (%.2f s without a gap) in %.1f s recorded, worst window correlation "
+                "%.6f; %.1f dB above %u Hz\n",
+                music.match.matched_seconds, music.match.longest_run_seconds, static_cast<double>(heard.size() / 2) / rate.sink,
+                music.match.worst_correlation, music.above_render_nyquist_db, rate.render / 2);
+    EXPECT_GE(music.match.matched_seconds, least_matched_seconds)
+        << "of " << static_cast<double>(heard.size() / 2) / rate.sink << " s recorded; best window correlation "
+        << music.match.best_correlation;
+    if (rate.render != rate.sink) {
+        EXPECT_LT(music.above_render_nyquist_db, -60.0) << "energy above " << rate.render / 2 << " Hz against below";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZELTRA_SOUND_RATE_PROGRAM, SoundRate,
+                         ::testing::Values(SinkRate{"44100_Hz", 44100, 44100}, SinkRate{"48000_Hz", 48000, 48000},
+                                           SinkRate{"88200_Hz", 88200, 44100}, SinkRate{"96000_Hz", 96000, 48000},
+                                           SinkRate{"192000_Hz", 192000, 48000}),
+                         test::CaseName{});
+
+}  // namespace
+}  // namespace zeltra

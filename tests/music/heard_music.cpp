@@ -1,0 +1,23 @@
+#include "music/heard_music.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "music/offline_music.hpp"
+
+namespace zeltra::testing {
+
+HeardMusic hear_music(std::span<const float> recording, std::uint32_t sink_rate, std::uint32_t render_rate,
+                      double played_seconds) {
+    const std::vector<float> music = offline_music(static_cast<int>(render_rate), static_cast<int>(sink_rate),
+                                                   played_seconds);
+    HeardMusic heard;
+    heard.match = headless::match_recording(recording, music, sink_rate, heard_music_correlation);
+    // The matched windows hold the music only: silence before it would flatter the figure.
+    const auto frames = static_cast<std::size_t>(std::lround(heard.match.longest_run_seconds * sink_rate));
+    heard.above_render_nyquist_db = headless::energy_above_db(recording.subspan(2 * heard.match.first_frame, 2 * frames),
+                                                              sink_rate, render_rate / 2.0);
+    return heard;
+}
+
+}  // namespace zeltra::testing

@@ -1,0 +1,30 @@
+#pragma once
+// What a null sink recorded of the program against the music rendered offline from its start:
+// how much of the recording is the music, and what lies above the player's Nyquist frequency.
+#include <cstdint>
+#include <span>
+
+#include "headless/sound_match.hpp"
+
+namespace zeltra::testing {
+
+// The program asks for 256-frame buffers, which PulseAudio turns into as short a latency: on a
+// busy machine its stream then runs dry every second or so and the null sink plays silence in
+// the gaps (seen at a load average of 75 on 8 cores), which cuts the recording into pieces too
+// short to match. In the program's environment, this gives its stream a latency they can keep.
+inline constexpr const char* sound_server_latency = "PULSE_LATENCY_MSEC=500";
+
+// Windows of the recording must correlate this well with the render to match.
+inline constexpr double heard_music_correlation = 0.99;
+
+struct HeardMusic {
+    headless::RecordingMatch match;
+    double above_render_nyquist_db = 0.0;  // of the longest gap-free run of matched windows
+};
+
+// `recording`: stereo frames at `sink_rate`, made while the program had played at most
+// `played_seconds` of the music; the program renders it at `render_rate`.
+HeardMusic hear_music(std::span<const float> recording, std::uint32_t sink_rate, std::uint32_t render_rate,
+                      double played_seconds);
+
+}  // namespace zeltra::testing
