@@ -39,5 +39,21 @@ TEST(ScreenLook, NoSlideAloneOrFadingInBearsAnEffectsMark) {
     EXPECT_EQ(slides, 24);
 }
 
+// The stepped show's reference frames: the bolts on their slide, and the smoke lit by the beams
+// on black as it rises and fills its volume.
+TEST(ScreenLook, TellsTheEffectsInTheSteppedShowsFrames) {
+    const auto folder = std::filesystem::path(ZELTRA_SOURCE_DIR) / "tests" / "capture" / "reference_frames";
+    const std::pair<const char*, ScreenLook> frames[] = {
+        {"000570.png", ScreenLook::Bolts}, {"001060.png", ScreenLook::Smoke}, {"001120.png", ScreenLook::Smoke},
+        {"001260.png", ScreenLook::Smoke}, {"001400.png", ScreenLook::Smoke}};
+    for (const auto& [file, expected] : frames) {
+        std::ifstream stream(folder / file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
+        const auto decoded = decode_image(bytes);
+        ASSERT_TRUE(decoded.ok()) << file;
+        EXPECT_EQ(name_of(look_of(rgb_of(decoded.value(), 1.0))), name_of(expected)) << file;
+    }
+}
+
 }  // namespace
 }  // namespace zeltra
