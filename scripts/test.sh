@@ -13,10 +13,10 @@ bash scripts/build-windows.sh
 cmake --build build-windows --target package
 bash scripts/build.sh build-sanitize -DZELTRA_SANITIZE=address,undefined
 
-# The Linux build's tests take most of the cores; the Windows build's under Wine and then the
-# sanitized build's share the rest beside them. Each run's report is printed whole as it ends.
+# The Linux build's tests run beside the Windows build's under Wine and then the sanitized
+# build's, which take half as many cores. Each run's report is printed whole as it ends.
 cores=$(nproc)
-beside=$(((cores + 3) / 4))
+beside=$(((cores + 1) / 2))
 run_tests() {
   local directory=$1 jobs=$2
   shift 2
