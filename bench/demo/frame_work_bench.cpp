@@ -35,15 +35,15 @@ struct Show {
 };
 
 Show& show() {
-    static Show* const built = [] {
+    static Show built = [] {
         const auto& gpu = test::gpu_context();
-        auto* made = new Show{build_demo_state(gpu.device.get(), gpu.queue.get(), SURFACE_FORMAT, test::silent_music()),
-                              create_depth_texture(gpu.device.get()),
-                              test::make_target(RENDER_WIDTH, RENDER_HEIGHT, SURFACE_FORMAT), {}};
-        made->final_pipeline = create_final_pipeline_for(gpu.device.get(), made->demo, SURFACE_FORMAT);
+        Show made{build_demo_state(gpu.device.get(), gpu.queue.get(), SURFACE_FORMAT, test::silent_music()),
+                  create_depth_texture(gpu.device.get()), test::make_target(RENDER_WIDTH, RENDER_HEIGHT, SURFACE_FORMAT),
+                  {}};
+        made.final_pipeline = create_final_pipeline_for(gpu.device.get(), made.demo, SURFACE_FORMAT);
         return made;
     }();
-    return *built;
+    return built;
 }
 
 void frame_work(benchmark::State& state, SceneKind kind, std::uint32_t param) {

@@ -94,8 +94,8 @@ SubmissionTime time_submission(const std::function<void(WGPUCommandEncoder)>& re
 }
 
 const OneSamplePass& one_sample_pass() {
-    static const OneSamplePass* const built = new OneSamplePass();
-    return *built;
+    static const OneSamplePass built;
+    return built;
 }
 
 }  // namespace zeltra::bench

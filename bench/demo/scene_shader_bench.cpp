@@ -147,8 +147,8 @@ struct Rig {
 };
 
 Rig& rig() {
-    static Rig* const built = new Rig;
-    return *built;
+    static Rig built;
+    return built;
 }
 
 // Records, submits and waits for a pass of `draws` over the render-size target; its seconds.

@@ -113,8 +113,8 @@ void SmokeScene::record_render_pass(WGPUCommandEncoder encoder, WGPUBindGroup vo
 }
 
 SmokeScene& scene() {
-    static SmokeScene* const built = new SmokeScene();
-    return *built;
+    static SmokeScene built;
+    return built;
 }
 
 // Times each iteration's submission by hand: the GPU's work ends in the wait. Beside each

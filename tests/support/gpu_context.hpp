@@ -24,7 +24,12 @@ struct GpuContext {
     gpu::Queue queue;
 };
 
-// Created on first use, one per test process; a missing adapter or device is a fatal stop.
+// Created on first use, one per test process, and released at exit; a missing adapter or device
+// is a fatal stop. What a test or benchmark keeps on the device for the whole process belongs in a
+// function-local static made after the context, so released before it. Leaked, it keeps the
+// driver's instance into the process's very end, where lavapipe's exit handler waits for its
+// shader cache's lowest-priority thread, and Wine's server kills a process that takes half a
+// second to end once its last Windows thread has.
 const GpuContext& gpu_context();
 
 }  // namespace zeltra::test
