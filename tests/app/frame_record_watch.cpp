@@ -10,6 +10,14 @@ constexpr std::string_view frame_rate_message_end = " frames per second";
 
 }  // namespace
 
+std::size_t count_frame_records(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1)) {
+        if (std::string_view(text).substr(0, end).ends_with(frame_rate_message_end)) ++count;
+    }
+    return count;
+}
+
 FrameRecordWatch::FrameRecordWatch(std::string stderr_path)
     : stderr_path_(std::move(stderr_path)), thread_([this](const std::stop_token& stop) { watch(stop); }) {}
 

@@ -10,6 +10,9 @@
 
 namespace zeltra {
 
+// The frame-rate records in a standard error's text so far.
+std::size_t count_frame_records(const std::string& text);
+
 class FrameRecordWatch {
 public:
     using Clock = std::chrono::steady_clock;

@@ -17,6 +17,11 @@ double transition_length(const TimelineEntry& entry) {
     return 0.0;
 }
 
+bool blinks(const TimelineEntry& entry) {
+    return entry.transition_style == TransitionStyle::BlinkTransition ||
+           entry.transition_style == TransitionStyle::QuickBlinkTransition;
+}
+
 }  // namespace
 
 std::string LookSet::names() const {
@@ -40,24 +45,38 @@ ScreenLook mark_of(std::size_t row) {
     return ScreenLook::Mixed;
 }
 
+bool shows_an_effect(std::size_t row) {
+    const SceneKind kind = SCENE_TIMELINE.at(row).kind;
+    return kind != SceneKind::Slide && kind != SceneKind::Blank;
+}
+
 LookSet settled_looks(std::size_t row) {
+    const TimelineEntry& entry = SCENE_TIMELINE.at(row);
     LookSet looks{mark_of(row)};
-    if (SCENE_TIMELINE.at(row).kind == SceneKind::Cd) looks.add(ScreenLook::Slide);
+    if (entry.kind == SceneKind::Cd) looks.add(ScreenLook::Slide);
+    if (entry.kind == SceneKind::Smoke || (entry.kind == SceneKind::Slide && entry.param <= 1)) {
+        looks.add(ScreenLook::Unlit);
+    }
     return looks;
 }
 
-std::size_t last_row_of_kind(std::size_t row) {
-    std::size_t last = row;
-    while (last + 1 < SCENE_TIMELINE.size() && SCENE_TIMELINE[last + 1].kind == SCENE_TIMELINE[row].kind) ++last;
-    return last;
+RowRange run_of(std::size_t row) {
+    const SceneKind kind = SCENE_TIMELINE.at(row).kind;
+    RowRange run{row, row};
+    while (run.first > 0 && SCENE_TIMELINE[run.first - 1].kind == kind) --run.first;
+    while (run.last + 1 < SCENE_TIMELINE.size() && SCENE_TIMELINE[run.last + 1].kind == kind) ++run.last;
+    return run;
 }
 
 LookSet entering_looks(std::size_t row) {
+    const TimelineEntry& entry = SCENE_TIMELINE.at(row);
     LookSet looks = settled_looks(row);
-    if (transition_length(SCENE_TIMELINE.at(row)) > 0.0) {
+    if (transition_length(entry) > 0.0) {
         looks.add(settled_looks(row - 1));
         // A blink leaves a band of picture on black, which reads as lit smoke.
         looks.add(LookSet{ScreenLook::Mixed, ScreenLook::Slide, ScreenLook::Smoke});
+        // Half-way it has closed on black.
+        if (blinks(entry)) looks.add(ScreenLook::Unlit);
     }
     return looks;
 }

@@ -25,17 +25,25 @@ private:
     std::uint32_t bits_ = 0;
 };
 
+struct RowRange {
+    std::size_t first;
+    std::size_t last;
+};
+
 // Once the row's transition is over. The beat's radial blur can smear the discs' colours
-// until they read as a slide. Black is left to the caller: the title slide fades in from it,
-// a smoke row may stay dark (its smoke follows the frame time, and frames of seconds blow it
-// out of the volume), and a frame now and then reaches the screen all black.
+// until they read as a slide. The two slides with a brightness curve start unlit, the title
+// rising from black over seconds and the card after it washed out to white. A smoke row may
+// stay dark: its smoke follows the frame time, and frames of seconds blow it out of the volume.
 LookSet settled_looks(std::size_t row);
 
 // The look only the row's kind gives, which a screenshot of the row shows most of the time.
 ScreenLook mark_of(std::size_t row);
 
-// The last row of the run of rows of `row`'s kind.
-std::size_t last_row_of_kind(std::size_t row);
+// Whether the row's kind is one of the effects, which the show must be seen to draw.
+bool shows_an_effect(std::size_t row);
+
+// The run of rows of `row`'s kind that holds it.
+RowRange run_of(std::size_t row);
 
 // While the row's transition runs: the picture being left, the new one, both, or a part of
 // either on black.

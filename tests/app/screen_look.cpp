@@ -4,23 +4,17 @@
 #include <array>
 #include <cstdint>
 
+#include "app/effect_copy.hpp"
+
 namespace zeltra {
 namespace {
 
-// A part of the screen in fractions of its width and height.
-struct Region {
-    double left;
-    double right;
-    double top;
-    double bottom;
-};
-
-// The composite draws an effect as a copy of 0.55 of the screen centred at x = -0.37 (left) or
-// +0.37 (right) in clip space. The ocean and disc marks look well inside their copy, away from
-// its frame; the bolts reach the copy's edges, so theirs takes the whole copy.
+// The ocean and disc marks look well inside their copy, away from its frame; the bolts reach
+// the copy's edges, so theirs takes the whole copy.
 constexpr Region left_copy_inside{0.07, 0.56, 0.255, 0.745};
-constexpr Region right_copy{0.41, 0.96, 0.225, 0.775};
-constexpr Region whole_screen{0.0, 1.0, 0.0, 1.0};
+// Beside both copies: the slide's own edges behind an effect, black beside the smoke's volume.
+constexpr Region left_edge{0.0, 0.04, 0.0, 1.0};
+constexpr Region right_edge{0.96, 1.0, 0.0, 1.0};
 // Below the streaks that a slide transition sweeps along the top of the screen.
 constexpr Region below_top{0.0, 1.0, 0.2, 1.0};
 
@@ -34,7 +28,7 @@ constexpr std::uint64_t tinted_feature = 3000;
 
 struct Census {
     std::uint64_t pixels = 0;
-    std::uint64_t dark = 0;      // no channel above 24
+    std::uint64_t black = 0;     // no channel above 8
     std::uint64_t sea_blue = 0;  // lit, and blue above red by 16 or more
     HueCounts vivid{};           // bright and saturated
     HueCounts tinted{};          // dim light of a colour, as the beams give the smoke
@@ -80,7 +74,7 @@ Census census_of(const headless::RgbImage& screen, const Region& region) {
             const int brightest = std::max({red, green, blue});
             const int chroma = brightest - std::min({red, green, blue});
             ++census.pixels;
-            if (brightest <= 24) ++census.dark;
+            if (brightest <= 8) ++census.black;
             if (brightest >= 80 && blue >= red + 16) ++census.sea_blue;
             if (chroma < 12) continue;
             const Hue hue = hue_of(red, green, blue, brightest, chroma);
@@ -107,9 +101,9 @@ bool has_red_and_blue(const Census& copy) {
 // blues are too dark or too few.
 bool has_sea_and_sky(const Census& copy) { return copy.share(copy.sea_blue) >= 50; }
 
-// The effect copies lie on a slide, which leaves well under 85 percent of the screen black;
-// the smoke has no backdrop.
-bool has_black_backdrop(const Census& whole) { return whole.share(whole.dark) >= 85; }
+// The effect copies lie on a slide, whose edges are dark but at most 40 percent black; the smoke
+// has no backdrop, and nothing lights the screen outside its volume.
+bool is_black(const Census& edge) { return edge.share(edge.black) >= 95; }
 
 // Smoke lit in the colours of more than one beam, one of them green or blue: the first slide
 // glows red and yellow on black.
@@ -136,8 +130,7 @@ std::string_view name_of(ScreenLook look) {
 ScreenLook look_of(const headless::RgbImage& screen) {
     const Census left = census_of(screen, left_copy_inside);
     const Census right = census_of(screen, right_copy);
-    const Census whole = census_of(screen, whole_screen);
-    const bool black_backdrop = has_black_backdrop(whole);
+    const bool black_backdrop = is_black(census_of(screen, left_edge)) && is_black(census_of(screen, right_edge));
     const std::array<std::pair<bool, ScreenLook>, 4> marks{
         {{!black_backdrop && has_rainbow(left), ScreenLook::Discs},
          {!black_backdrop && has_red_and_blue(right), ScreenLook::Bolts},

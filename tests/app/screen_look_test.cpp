@@ -15,12 +15,8 @@ namespace {
 
 // The picture with each sample scaled by `brightness`, as a fade from black shows it.
 headless::RgbImage rgb_of(const DecodedImage& decoded, double brightness) {
-    headless::RgbImage image{decoded.width, decoded.height, {}};
-    image.samples.reserve(decoded.rgba.size() / 4 * 3);
-    for (std::size_t at = 0; at < decoded.rgba.size(); ++at) {
-        if (at % 4 == 3) continue;
-        image.samples.push_back(static_cast<std::uint8_t>(decoded.rgba[at] * brightness));
-    }
+    headless::RgbImage image = headless::rgb_of_rgba(decoded.width, decoded.height, decoded.rgba);
+    for (auto& sample : image.samples) sample = static_cast<std::uint8_t>(sample * brightness);
     return image;
 }
 
@@ -41,6 +37,22 @@ TEST(ScreenLook, NoSlideAloneOrFadingInBearsAnEffectsMark) {
         ++slides;
     }
     EXPECT_EQ(slides, 24);
+}
+
+// The stepped show's reference frames: the bolts on their slide, and the smoke lit by the beams
+// on black as it rises and fills its volume.
+TEST(ScreenLook, TellsTheEffectsInTheSteppedShowsFrames) {
+    const auto folder = std::filesystem::path(ZELTRA_SOURCE_DIR) / "tests" / "capture" / "reference_frames";
+    const std::pair<const char*, ScreenLook> frames[] = {
+        {"000570.png", ScreenLook::Bolts}, {"001060.png", ScreenLook::Smoke}, {"001120.png", ScreenLook::Smoke},
+        {"001260.png", ScreenLook::Smoke}, {"001400.png", ScreenLook::Smoke}};
+    for (const auto& [file, expected] : frames) {
+        std::ifstream stream(folder / file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
+        const auto decoded = decode_image(bytes);
+        ASSERT_TRUE(decoded.ok()) << file;
+        EXPECT_EQ(name_of(look_of(rgb_of(decoded.value(), 1.0))), name_of(expected)) << file;
+    }
 }
 
 }  // namespace

@@ -2,13 +2,19 @@
 // keeps to the music, or ends cleanly when it is told to.
 #include <gtest/gtest.h>
 #include <fmt/format.h>
+#include <signal.h>
 
+#include <algorithm>
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/catch_up.hpp"
+#include "app/frame_record_watch.hpp"
+#include "app/row_pictures.hpp"
 #include "app/show_fixture.hpp"
 #include "app/timeline_music.hpp"
 #include "headless/window_close.hpp"
@@ -18,50 +24,103 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The display stands still while the music plays on: the program waits for the display, and
-// then goes through the rows it missed one per frame, each frame writing a frame-rate record
-// as its windows catch up, so a screenshot taken once the next frame's record appears shows
-// that frame. Stopped on the discs and resumed past the bolts' three rows, the bolts show on
-// the frames that switch to the second and third bolt rows and to the ocean (a switching frame
-// shows the picture being left): three frames, or two where the ocean's first frame is drawn
-// before its screenshot. A show that jumped to the music's row shows none; one that lagged,
-// more.
+constexpr std::size_t first_discs_row = 10;
+constexpr std::size_t last_ocean_row = 18;
+
+// The screen once what the display was still taking in of a frame has reached it.
+headless::RgbImage settled_screen(const std::string& display) {
+    auto screen = headless::grab_screen(display);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::this_thread::sleep_for(100ms);
+        auto again = headless::grab_screen(display);
+        if (again.samples == screen.samples) break;
+        screen = std::move(again);
+    }
+    return screen;
+}
+
+// The display stands still on the discs while the music plays on past the bolts into the
+// ocean: the program waits for the display, and then goes through the rows it missed one per
+// frame, each frame writing a frame-rate record as its windows catch up. The program is
+// stopped as each frame starts, and the row whose picture the screen holds is told from the
+// stepped show's pictures of those rows. A show that jumped to the music's row, took two rows
+// a frame or lagged shows rows out of turn.
 TEST_F(ShowTest, CatchesUpOneRowPerFrameAfterItsDisplayStoodStill) {
+    // Rendered while the show plays up to the stop.
+    auto pictures = std::async(std::launch::async, [] { return RowPictures({first_discs_row, last_ocean_row}); });
     ASSERT_TRUE(start_show("display-stopped"));
-    const double bolts_start = row_start_seconds()[first_bolts_row];
-    std::optional<ScreenLook> look;
-    for (int shot = 0; look != ScreenLook::Discs; ++shot) {
-        ASSERT_LT(rows().latest_music_seconds(Clock::now()), bolts_start - 2.0) << "no screenshot showed the discs";
+    for (int shot = 0;; ++shot) {
+        const auto look = screen_shows_a_possible_row(fmt::format("discs-shot-{}", shot));
+        ASSERT_TRUE(look.has_value());
+        if (*look == ScreenLook::Discs) break;
+        ASSERT_LE(rows().screen_rows(Clock::now(), Clock::now()).first, first_bolts_row - 1)
+            << "the show passed the discs without a screenshot showing them";
         std::this_thread::sleep_for(500ms);
-        look = screen_shows_a_possible_row(fmt::format("discs-shot-{}", shot));
     }
     display_.pause();
-    const std::size_t stopped_at = rows().frame_count();
-    wait_for_music(row_start_seconds()[first_ocean_row + 1] + 1.0);
-    EXPECT_EQ(rows().frame_count(), stopped_at) << "frames went on while the display stood still";
-    const std::size_t frames_before = rows().frame_count();
+    const std::size_t stopped_at = count_frame_records(program_stderr());
+    const std::size_t last_switch = first_ocean_row + 1;
+    wait_for_music(row_start_seconds()[last_switch] + 1.0);
+    const RowPictures row_pictures = pictures.get();
+    const std::size_t frames_before = count_frame_records(program_stderr());
+    // Frames drawn before the display stopped may still start while they wait for it.
+    EXPECT_LE(frames_before, stopped_at + frames_behind) << "frames went on while the display stood still";
     display_.resume();
 
-    std::string looks;  // one letter a frame after the stop
-    for (std::size_t frame = 1; !looks.ends_with('o') && frame <= 12; ++frame) {
-        look = std::nullopt;
-        // A black frame now and then: look again while the next frame is still drawn.
-        for (int attempt = 0; attempt < 3 && look.value_or(ScreenLook::Unlit) == ScreenLook::Unlit; ++attempt) {
-            while (rows().frame_count() < frames_before + frame + 1) {
-                ASSERT_TRUE(program_->running());
-                std::this_thread::sleep_for(10ms);
-            }
-            look = screen_shows_a_possible_row(fmt::format("frame-{}", frame));
-            if (rows().frame_count() > frames_before + frame + 1) break;
+    // Every catch-up from a row the program may have been on: the screen showed the discs,
+    // and the program may have gone on a few frames.
+    std::vector<CatchUp> one_row_a_frame;
+    for (std::size_t stopped_on = first_discs_row; stopped_on < first_ocean_row; ++stopped_on) {
+        for (const std::size_t drawn_before : {stopped_on - 1, stopped_on}) {
+            one_row_a_frame.emplace_back(stopped_on, drawn_before, last_switch);
         }
-        looks += look ? name_of(*look).front() : '?';
     }
-    const auto first_bolts = looks.find('b');
-    const auto first_ocean = looks.find('o');
-    ASSERT_NE(first_bolts, std::string::npos) << "no frame after the stop showed the bolts: " << looks;
-    ASSERT_NE(first_ocean, std::string::npos) << "no frame after the stop showed the ocean: " << looks;
-    EXPECT_GE(first_ocean - first_bolts, 2u) << "frames after the stop, by look's first letter: " << looks;
-    EXPECT_LE(first_ocean - first_bolts, 3u) << "frames after the stop, by look's first letter: " << looks;
+    const std::size_t judged_frames = frames_judged(one_row_a_frame.front());
+    std::vector<FrameSeen> seen;
+    std::vector<headless::RgbImage> screens;
+    for (std::size_t started = frames_before; started < frames_before + judged_frames;) {
+        while (rows().frame_count() <= started) {
+            ASSERT_TRUE(program_->running());
+            std::this_thread::sleep_for(1ms);
+        }
+        program_->send_signal(SIGSTOP);
+        started = count_frame_records(program_stderr());
+        screens.push_back(settled_screen(display_.name()));
+        program_->send_signal(SIGCONT);
+        seen.push_back({started - frames_before, row_pictures.nearest(screens.back())});
+    }
+    if (std::none_of(one_row_a_frame.begin(), one_row_a_frame.end(), [&](const CatchUp& c) { return fits(c, seen); })) {
+        std::string report = "screenshots as frames after the stop started, with the stepped show's rows they hold:";
+        for (std::size_t at = 0; at < seen.size(); ++at) {
+            const auto path = artefacts_folder() / fmt::format("display-stopped-frame-{}.png", seen[at].frame);
+            headless::write_rgb_png(screens[at], path.string());
+            report += fmt::format("\n  frame {}: {} ({})", seen[at].frame, seen[at].match.description(), path.string());
+        }
+        report += "\none row a frame shows, from frame 1 on:";
+        std::string last;
+        for (const CatchUp& catch_up : one_row_a_frame) {
+            if (catch_up.description() != last) report += "\n  " + catch_up.description();
+            last = catch_up.description();
+        }
+        ADD_FAILURE() << report;
+    }
+    end_with_escape();
+}
+
+// Stopped for seconds, as a debugger or a starved machine stops it, the program picks up where
+// it was: its audio thread stood still too and the sound server waited for its stream, so the
+// music goes on from where it stopped, and the show with it after one long frame, on to the
+// ocean.
+TEST_F(ShowTest, GoesOnAfterTheProcessWasStoppedForSeconds) {
+    ASSERT_TRUE(start_show("stopped"));
+    ASSERT_TRUE(follows_music_to(discs_row));
+    constexpr auto stop = 6s;
+    program_->send_signal(SIGSTOP);
+    std::this_thread::sleep_for(stop);
+    program_->send_signal(SIGCONT);
+    // The sound server may take as long again to find the stream playing.
+    rows_->allow_music_delay(std::chrono::duration<double>(stop).count() + 2.0);
+    EXPECT_TRUE(follows_music_to(ocean_row));
     end_with_escape();
 }
 
@@ -104,6 +163,12 @@ TEST_F(ShowTest, GoesOnAfterAStormOfWindowChanges) {
     xdotool({"windowfocus", "--sync", window_});
     const auto geometry = xdotool({"getwindowgeometry", window_});
     EXPECT_NE(geometry.find("Geometry: 1920x1080"), std::string::npos) << geometry;
+    // The mapped window stays black until a frame drawn for its new size reaches it.
+    const auto deadline = Clock::now() + 60s;
+    while (!is_lit(headless::pixel_statistics(headless::grab_screen(display_.name())))) {
+        ASSERT_LT(Clock::now(), deadline) << "the window stayed black after the storm";
+        std::this_thread::sleep_for(200ms);
+    }
     EXPECT_TRUE(follows_music_to(discs_row));
     end_with_escape();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/timeline_music.hpp"
+#include "demo/timeline/timeline.hpp"
 
 namespace zeltra {
 namespace {
@@ -70,8 +71,15 @@ void ShowRows::update(std::span<const Clock::time_point> record_moments) {
 }
 
 ShowRows::Clock::duration ShowRows::longest_frame_gap() const {
+    return longest_frame_gap_on({.first = 0, .last = SCENE_TIMELINE.size() - 1});
+}
+
+ShowRows::Clock::duration ShowRows::longest_frame_gap_on(RowRange rows) const {
     Clock::duration longest{};
-    for (std::size_t at = 1; at < frames_.size(); ++at) longest = std::max(longest, frames_[at].seen - frames_[at - 1].seen);
+    for (std::size_t at = 1; at < frames_.size(); ++at) {
+        const RowRange& on = frames_[at - 1].rows;
+        if (on.first <= rows.last && on.last >= rows.first) longest = std::max(longest, frames_[at].seen - frames_[at - 1].seen);
+    }
     return longest;
 }
 
@@ -110,8 +118,7 @@ LookSet ShowRows::possible_looks(Clock::time_point begin, Clock::time_point end)
     const std::size_t before = records_before(begin);
     const std::size_t by_end = records_before(end);
     const std::size_t oldest = before >= 2 ? before - 2 : 0;
-    // Now and then a frame reaches the screen all black, on any row.
-    LookSet looks{ScreenLook::Unlit};
+    LookSet looks;
     bool unlogged_frames = before < 2 || !next_frame_logged(by_end);
     for (std::size_t at = oldest; at < by_end; ++at) {
         looks.add(frame_looks(frames_[at]));
@@ -123,6 +130,12 @@ LookSet ShowRows::possible_looks(Clock::time_point begin, Clock::time_point end)
         for (std::size_t row = rows.first; row <= rows.last; ++row) looks.add(looks_on(row, oldest_start));
     }
     return looks;
+}
+
+bool ShowRows::drawn_after_music(double seconds, Clock::time_point begin) const {
+    const std::size_t before = records_before(begin);
+    return before >= 2 && earliest_music_seconds(frames_[before - 2].seen -
+                                                        std::chrono::duration_cast<Clock::duration>(record_delay)) >= seconds;
 }
 
 bool ShowRows::settled_on(std::size_t row, Clock::time_point begin) const {

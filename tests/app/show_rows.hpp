@@ -12,11 +12,6 @@
 
 namespace zeltra {
 
-struct RowRange {
-    std::size_t first;
-    std::size_t last;
-};
-
 class ShowRows {
 public:
     using Clock = std::chrono::steady_clock;
@@ -34,6 +29,8 @@ public:
     void update(std::span<const Clock::time_point> record_moments);
     std::size_t frame_count() const { return frames_.size(); }  // of logged frames
     Clock::duration longest_frame_gap() const;
+    // Between a record and the next, where the first one's frame may have been on `rows`.
+    Clock::duration longest_frame_gap_on(RowRange rows) const;
 
     // A screenshot taken from `begin` to `end` shows the picture of a frame that started after
     // the last but one record before `begin`: presenting a frame ends before the next begins.
@@ -42,6 +39,9 @@ public:
 
     // Whether every picture from `begin` on is of `row` or later, past the row's transition.
     bool settled_on(std::size_t row, Clock::time_point begin) const;
+    // Whether every picture from `begin` on is of a frame that started once the music had
+    // surely played `seconds`.
+    bool drawn_after_music(double seconds, Clock::time_point begin) const;
 
 private:
     struct LoggedFrame {

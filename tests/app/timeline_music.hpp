@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <span>
 
+#include "demo/timeline/timeline.hpp"
+
 namespace zeltra {
 
 // Seconds from the music's start to each row's start position, in timeline order.
@@ -11,5 +13,8 @@ std::span<const double> row_start_seconds();
 
 // The last row whose start the music has reached `seconds` after its start.
 std::size_t row_at_music(double seconds);
+
+// Seconds from the music's start to the first moment it reaches `position`.
+double music_seconds_at(TimelinePosition position);
 
 }  // namespace zeltra

@@ -4,6 +4,8 @@
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -59,6 +61,15 @@ RgbImage grab_screen(const std::string& display_name) {
     return image;
 }
 
+RgbImage rgb_of_rgba(std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba) {
+    RgbImage image{width, height, {}};
+    image.samples.reserve(rgba.size() / 4 * 3);
+    for (std::size_t at = 0; at < rgba.size(); ++at) {
+        if (at % 4 != 3) image.samples.push_back(rgba[at]);
+    }
+    return image;
+}
+
 bool write_rgb_png(const RgbImage& image, const std::string& path) {
     png_image header{};
     header.version = PNG_IMAGE_VERSION;
@@ -80,6 +91,23 @@ PixelStatistics pixel_statistics(const RgbImage& image) {
     }
     if (!samples.empty()) statistics.mean = static_cast<double>(sum) / static_cast<double>(samples.size());
     return statistics;
+}
+
+PictureDifference difference_of(const RgbImage& first, const RgbImage& second) {
+    if (first.width != second.width || first.height != second.height) {
+        throw std::invalid_argument("pictures of " + std::to_string(first.width) + " x " + std::to_string(first.height) +
+                                    " and " + std::to_string(second.width) + " x " + std::to_string(second.height));
+    }
+    PictureDifference difference;
+    for (std::size_t at = 0; at < first.samples.size(); at += 3) {
+        int largest = 0;
+        for (std::size_t channel = at; channel < at + 3; ++channel) {
+            largest = std::max(largest, std::abs(int{first.samples[channel]} - int{second.samples[channel]}));
+        }
+        if (largest > 0) ++difference.pixels;
+        difference.largest = std::max(difference.largest, largest);
+    }
+    return difference;
 }
 
 PixelStatistics pixel_statistics(const std::string& path) { return pixel_statistics(read_rgb_png(path)); }

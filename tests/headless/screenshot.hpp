@@ -1,6 +1,7 @@
 #pragma once
 // Screenshots of a test's display, and the figures that tell what a screenshot shows.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ RgbImage read_rgb_png(const std::string& path);
 // show several times a second. A display that cannot be read throws std::runtime_error.
 RgbImage grab_screen(const std::string& display_name);
 
+// 8-bit RGBA samples, rows top to bottom, with alpha dropped.
+RgbImage rgb_of_rgba(std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba);
+
 // `image` as a PNG at `path`; false if it cannot be written.
 bool write_rgb_png(const RgbImage& image, const std::string& path);
 
@@ -33,6 +37,14 @@ struct PixelStatistics {
 };
 
 PixelStatistics pixel_statistics(const RgbImage& image);
+
+struct PictureDifference {
+    std::uint64_t pixels = 0;  // pixels with any sample off
+    int largest = 0;           // of one sample, 0 to 255
+};
+
+// Pictures of two sizes throw std::invalid_argument.
+PictureDifference difference_of(const RgbImage& first, const RgbImage& second);
 
 // Of the PNG at `path`; an unreadable file throws std::runtime_error.
 PixelStatistics pixel_statistics(const std::string& path);
