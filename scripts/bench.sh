@@ -4,8 +4,8 @@
 # Builds first (scripts/build.sh); the Windows rows need build-windows/ (scripts/build-windows.sh)
 # and are left out without it. Each benchmark's output is kept in RESULTS_DIR as JSON (text for
 # memory_record and the whole show); `bash scripts/bench.sh --table RESULTS_DIR` prints the
-# table again from kept results. Takes about an hour and a half here, most of it the whole show's
-# capture, memory_record's ten minutes and the Windows runs under Wine.
+# table again from kept results. Takes about two hours here, most of it the whole show's capture
+# (an hour), memory_record's ten minutes and the Windows runs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
