@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
   libsdl2-dev libx11-dev
   libxmp-dev libsamplerate0-dev libturbojpeg0-dev libpng-dev libtinyobjloader-dev libglm-dev

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Sets up this machine, builds for Linux and for Windows, and runs every test. Then builds the
-# program's code again under AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests
-# there, all but those that run the whole program: their limits are in seconds of a real run,
-# which ASan makes slower.
+# Sets up this machine, builds for Linux, for Windows and under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test. The sanitized build leaves out the tests that
+# run the whole program: their limits are in seconds of a real run, which ASan makes slower.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,8 +11,25 @@ bash scripts/build.sh
 bash scripts/build-windows.sh
 # The Windows release's zip, which the Linux build's tests unpack and run.
 cmake --build build-windows --target package
-ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 900
-ctest --test-dir build-windows --output-on-failure -j "$(nproc)" --timeout 900
 bash scripts/build.sh build-sanitize -DZELTRA_SANITIZE=address,undefined
-# A sanitized build has no long tests (tests/CMakeLists.txt leaves them out).
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" --timeout 900 --exclude-regex '^ProgramTest\.'
+
+# The Linux build's tests run beside the Windows build's under Wine and then the sanitized
+# build's, which take half as many cores. Each run's report is printed whole as it ends.
+cores=$(nproc)
+beside=$(((cores + 1) / 2))
+run_tests() {
+  local directory=$1 jobs=$2
+  shift 2
+  local status=0
+  ctest --test-dir "$directory" --output-on-failure -j "$jobs" --timeout 900 "$@" >"$directory/ctest.log" 2>&1 ||
+    status=$?
+  cat "$directory/ctest.log"
+  return "$status"
+}
+run_tests build "$cores" &
+linux=$!
+status=0
+run_tests build-windows "$beside" || status=1
+run_tests build-sanitize "$beside" --exclude-regex '^ProgramTest\.' || status=1
+wait "$linux" || status=1
+exit "$status"

@@ -51,10 +51,15 @@ TEST_P(SoundRate, PlaysTheMusicAtTheSinksRateAndEndsWithStatusZeroOnEscape) {
     ASSERT_FALSE(window_.empty());
     ASSERT_TRUE(test::holds_within(300s, [&] { return sound_.has_stream() || !program_->running(); }));
     ASSERT_TRUE(program_->running()) << program_stderr();
+    // Float frames at the sink's own rate: the server converts nothing. Wine's driver opens and
+    // closes a probe stream of its own before the program's.
+    const std::string float_stream = "float32le 2ch " + std::to_string(rate.sink) + "Hz";
+    std::string streams;
+    EXPECT_TRUE(test::holds_within(30s, [&] {
+        streams = sound_.streams();
+        return streams.find(float_stream) != std::string::npos;
+    })) << "streams: " << streams;
     const auto stream_seen = std::chrono::steady_clock::now();
-    // Float frames at the sink's own rate: the server converts nothing.
-    EXPECT_NE(sound_.streams().find("float32le 2ch " + std::to_string(rate.sink) + "Hz"), std::string::npos)
-        << sound_.streams();
 
     headless::SinkRecording recording(sound_, (artefacts_folder() / (name + ".raw")).string());
     std::this_thread::sleep_for(recorded);

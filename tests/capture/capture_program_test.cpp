@@ -164,7 +164,7 @@ TEST(CaptureProgram, TheSameOptionsGiveTheSameFilesOnOneCoreOrMany) {
     const auto files = files_of(many);
     std::vector<std::string> names;
     for (const auto& file : files) names.push_back(file.first);
-    EXPECT_EQ(names, (std::vector<std::string>{"000400.png", "000402.png", "000404.png", "frames.tsv", "music.wav"}));
+    ASSERT_EQ(names, (std::vector<std::string>{"000400.png", "000402.png", "000404.png", "frames.tsv", "music.wav"}));
     EXPECT_EQ(files[3].second,
               "step\tmusic_seconds\torder\trow\ttimeline_row\n"
               "400\t40.000000\t5\t0\t11\n"
