@@ -4,8 +4,8 @@
 # Builds first (scripts/build.sh); the Windows rows need build-windows/ (scripts/build-windows.sh)
 # and are left out without it. Each benchmark's output is kept in RESULTS_DIR as JSON (text for
 # memory_record and the whole show); `bash scripts/bench.sh --table RESULTS_DIR` prints the
-# table again from kept results. Takes about half an hour here, most of it memory_record's ten
-# minutes and the Windows runs under Wine.
+# table again from kept results. Takes about two hours here, most of it the whole show's capture
+# (an hour), memory_record's ten minutes and the Windows runs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -54,8 +54,8 @@ if ! $print_only; then
   fi
   echo "bench: memory_record (ten minutes)" >&2
   build/bench/app/memory_record >"$results/memory_record.txt"
-  echo "bench: the whole show at 30 steps a second" >&2
-  bash bench/capture/whole_show_time.sh build >"$results/whole_show.txt" 2>&1
+  echo "bench: the whole show as a 60 fps video, every step written (most of an hour)" >&2
+  bash bench/capture/whole_show_time.sh build --fps 60 --video show.mp4 >"$results/whole_show.txt" 2>&1
 fi
 
 # fig NAME RUN FIELD: the median over the runs named RUN in NAME.json or NAME-1.json ... (their
@@ -120,8 +120,8 @@ for kind in slide blank discs bolts ocean smoke; do
     '`capture_bench`'
 done
 if [ -f "$results/whole_show.txt" ]; then
-  row "the whole show captured at 30 steps a second, one frame a second" \
-    "$(grep -h '^whole show\|frames written' "$results/whole_show.txt" | sed 's/^whole show: //' | paste -sd';' | sed 's/;/; /')" \
+  row "the whole show as a 60 fps video, every step written (\`--fps 60 --video\`)" \
+    "$(grep -hE '^(whole show: |[0-9]+ frames written$)' "$results/whole_show.txt" | sed 's/^whole show: //' | paste -sd';' | sed 's/;/; /g')" \
     '`whole_show_time.sh`'
 fi
 if [ -f "$results/frame_work_bench.exe.json" ]; then

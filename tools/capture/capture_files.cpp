@@ -31,7 +31,7 @@ std::string frames_table_line(const CapturedFrame& frame, std::uint32_t steps_pe
 }
 
 void write_frame_png(const std::filesystem::path& path, const CapturedFrame& frame) {
-    slides::write_png_rgba(path.string(), RENDER_WIDTH, RENDER_HEIGHT, frame.rgba);
+    slides::write_png_rgba(path.string(), RENDER_WIDTH, RENDER_HEIGHT, frame.rgba, slides::PngCompression::Fastest);
 }
 
 void write_wav(const std::filesystem::path& path, std::span<const float> samples, std::uint32_t rate) {

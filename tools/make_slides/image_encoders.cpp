@@ -34,7 +34,8 @@ void check_size(int width, int height, int components, const std::vector<std::ui
 
 }  // namespace
 
-std::vector<std::uint8_t> encode_png_rgba(int width, int height, const std::vector<std::uint8_t>& rgba) {
+std::vector<std::uint8_t> encode_png_rgba(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                          PngCompression compression) {
     check_size(width, height, 4, rgba);
     std::vector<std::uint8_t> encoded;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -50,6 +51,10 @@ std::vector<std::uint8_t> encode_png_rgba(int width, int height, const std::vect
             bytes.insert(bytes.end(), data, data + length);
         },
         nullptr);
+    if (compression == PngCompression::Fastest) {
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    }
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -65,8 +70,9 @@ void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
     check(std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size(), fmt::format("cannot write {}", path));
 }
 
-void write_png_rgba(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
-    write_file(path, encode_png_rgba(width, height, rgba));
+void write_png_rgba(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
+                    PngCompression compression) {
+    write_file(path, encode_png_rgba(width, height, rgba, compression));
 }
 
 void write_jpeg(const std::string& path, int width, int height, int components, const std::vector<std::uint8_t>& pixels) {
