@@ -82,7 +82,7 @@ bool NullSoundServer::has_recording() const {
 
 std::uint32_t NullSoundServer::sink_rate() const {
     int status = -1;
-    // Each line: index, name, driver, sample specification ("float32le 2ch 96000Hz"), state.
+    // Each line: index, name, driver, sample format, channels and rate ("float32le 2ch 96000Hz"), state.
     const auto sinks = run_and_capture({"pactl", "list", "short", "sinks"}, &status, environment());
     const auto hertz = sinks.find("Hz");
     const auto rate_start = sinks.rfind(' ', hertz);

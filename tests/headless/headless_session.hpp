@@ -39,8 +39,8 @@ public:
     std::uint32_t sink_rate() const;
     // Whether a client has a playback stream open on the server.
     bool has_stream() const { return !streams().empty(); }
-    // A line per playback stream: index, sink, client, driver, sample specification
-    // ("float32le 2ch 96000Hz").
+    // A line per playback stream: index, sink, client, driver, sample format,
+    // channels and rate ("float32le 2ch 96000Hz").
     std::string streams() const;
     // Whether a client records from the server (the sink's monitor).
     bool has_recording() const;
