@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <span>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,14 +34,17 @@ using test::srgb_to_linear;
 
 // The first slide, the title on transparency, rises out of black: the final pass lowers it by
 // 1 / t in linear light, t the seconds it has shown, and blends it by its own alpha over the
-// surface's older frame. Where it is clear the screen stays black; where it is opaque each frame
-// is the slide through one gain and offset in linear light, whatever the frames before. A black
-// or white window, another slide, or the slide scaled or moved fails one of the two.
-void expect_first_slide(const headless::RgbImage& screen) {
+// surface's older frame. Where it is clear the screen stays black; where it is opaque the screen
+// is the slide through one gain and offset in linear light once the offset has fallen below its
+// darkest parts (before that they are clipped to black). A black or white window, another slide,
+// or the slide scaled or moved fails one of the two. Empty when the screen is that slide, else
+// what differs.
+std::string first_slide_mismatch(const headless::RgbImage& screen) {
     const EmbeddedEntry& first = find_dir("slides")->entries.front();
     const auto slide = decode_image(first.contents).value_or_stop();
-    ASSERT_EQ(screen.width, slide.width);
-    ASSERT_EQ(screen.height, slide.height);
+    if (screen.width != slide.width || screen.height != slide.height) {
+        return "the screen is " + std::to_string(screen.width) + " x " + std::to_string(screen.height);
+    }
     const std::size_t pixels = std::size_t{slide.width} * slide.height;
     const auto alpha = [&](std::size_t i) { return slide.rgba[4 * i + 3]; };
     const auto shown = [&](std::size_t i, std::size_t c) { return int{screen.samples[3 * i + c]}; };
@@ -56,11 +60,15 @@ void expect_first_slide(const headless::RgbImage& screen) {
             count += 1, sum_x += x, sum_y += y, sum_xx += x * x, sum_xy += x * y;
         }
     }
-    EXPECT_EQ(lit_where_clear, 0u) << "samples lit where " << first.path << " is clear";
-    ASSERT_GT(count, 0.0);
+    std::ostringstream mismatch;
+    if (lit_where_clear > 0) mismatch << lit_where_clear << " samples lit where " << first.path << " is clear; ";
+    if (count == 0) {
+        mismatch << first.path << " has no opaque pixel";
+        return mismatch.str();
+    }
     const double gain = (count * sum_xy - sum_x * sum_y) / (count * sum_xx - sum_x * sum_x);
     const double offset = (sum_y - gain * sum_x) / count;
-    EXPECT_GT(gain, 0.2) << "the title hardly lit";
+    if (gain <= 0.2) mismatch << "the title hardly lit; ";
     std::size_t differing = 0;
     int largest = 0;
     for (std::size_t i = 0; i < pixels; ++i) {
@@ -72,9 +80,11 @@ void expect_first_slide(const headless::RgbImage& screen) {
         differing += difference > 2;
         largest = std::max(largest, difference);
     }
-    EXPECT_EQ(differing, 0u) << "where " << first.path << " is opaque the screen is not it through gain " << gain
-                             << " and offset " << offset << ": " << differing
-                             << " pixels differ by more than 2, by up to " << largest;
+    if (differing > 0) {
+        mismatch << "where " << first.path << " is opaque the screen is not it through gain " << gain << " and offset "
+                 << offset << ": " << differing << " pixels differ by more than 2, by up to " << largest;
+    }
+    return mismatch.str();
 }
 
 class WindowsProgramTest : public ProgramTest {
@@ -111,7 +121,15 @@ TEST_P(WindowsProgramCopyTest, PrintsCreditsLogsStartUpShowsTheFirstSlidePlaysAn
     headless::SinkRecording recording(sound_, (artefacts_folder() / (named("windows_sound") + ".raw")).string());
     const auto shown = wait_for_first_slide(named("windows_show"), 300s);
     EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
-    expect_first_slide(headless::read_rgb_png((artefacts_folder() / (named("windows_show") + ".png")).string()));
+    // Lit, the title may still be clipped: it shows for seven seconds, time for a few more looks.
+    const auto show = (artefacts_folder() / (named("windows_show") + ".png")).string();
+    std::string mismatch = first_slide_mismatch(headless::read_rgb_png(show));
+    for (const auto until = std::chrono::steady_clock::now() + 5s;
+         !mismatch.empty() && std::chrono::steady_clock::now() < until;) {
+        screenshot(named("windows_show"));
+        mismatch = first_slide_mismatch(headless::read_rgb_png(show));
+    }
+    EXPECT_EQ(mismatch, "");
     // The music has played for seconds once the first slide shows; a fresh sink may hold back
     // the first stream for up to two.
     std::this_thread::sleep_for(6s);
