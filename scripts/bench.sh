@@ -4,8 +4,9 @@
 # Builds first (scripts/build.sh); the Windows rows need build-windows/ (scripts/build-windows.sh)
 # and are left out without it. Each benchmark's output is kept in RESULTS_DIR as JSON (text for
 # memory_record and the whole show); `bash scripts/bench.sh --table RESULTS_DIR` prints the
-# table again from kept results. Takes about two hours here, most of it the whole show's capture
-# (an hour), memory_record's ten minutes and the Windows runs under Wine.
+# table again from kept results. Takes one to two hours here, most of it the whole show's capture
+# (half an hour on a quiet machine, an hour on a busy one), memory_record's ten minutes and the
+# Windows runs under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -54,7 +55,7 @@ if ! $print_only; then
   fi
   echo "bench: memory_record (ten minutes)" >&2
   build/bench/app/memory_record >"$results/memory_record.txt"
-  echo "bench: the whole show as a 60 fps video, every step written (most of an hour)" >&2
+  echo "bench: the whole show as a 60 fps video, every step written (half an hour to an hour)" >&2
   bash bench/capture/whole_show_time.sh build --fps 60 --video show.mp4 >"$results/whole_show.txt" 2>&1
 fi
 
