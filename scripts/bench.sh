@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every benchmark fully and prints the README's performance table from the results.
+# Runs every benchmark fully and prints the table of docs/performance.md from the results.
 #   bash scripts/bench.sh [RESULTS_DIR]          (build/bench-results by default)
 # Builds first (scripts/build.sh); the Windows rows need build-windows/ (scripts/build-windows.sh)
 # and are left out without it. Each benchmark's output is kept in RESULTS_DIR as JSON (text for

@@ -1,6 +1,6 @@
 // Frames of the shell's frame cycle on a real window surface: the show from its start, with the
 // music playing. Needs a display and a sound output; on a machine without them run it through
-// run_headless with lavapipe (see README). "Time" is the wall time of a frame, "CPU" the
+// run_headless with lavapipe (see docs/performance.md). "Time" is the wall time of a frame, "CPU" the
 // main thread's own work in it: waiting in acquire and present costs none.
 #include <benchmark/benchmark.h>
 

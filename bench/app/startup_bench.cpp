@@ -1,7 +1,7 @@
 // Start-up: from the process's launch to its first presented frame, and build_demo_state whole
 // and by phase, each beside the time the 25 embedded pictures take to decode on one core in the
 // same run ("x_decode_one_core"). Needs a display, a sound server and a Vulkan driver: run it
-// through run_headless with lavapipe (see README).
+// through run_headless with lavapipe (see docs/performance.md).
 //
 // The launch is measured once per process, as the first benchmark: run the program several
 // times for a median. The other benchmarks build on a fresh device each time, as the program

@@ -1,5 +1,5 @@
 // zeltra_capture: the show rendered step by step into PNG frames, their table and the music,
-// on any machine, byte for byte the same for the same options. See the README.
+// on any machine, byte for byte the same for the same options. See docs/capture.md.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
