@@ -50,6 +50,13 @@ links() {
     }' "$1"
 }
 
+# Whether a Markdown file has a heading with the anchor; each file's anchors are read once.
+declare -A anchor_lists
+has_anchor() {
+  [ -n "${anchor_lists[$1]+read}" ] || anchor_lists[$1]=$'\n'"$(anchors "$1")"$'\n'
+  [[ ${anchor_lists[$1]} == *$'\n'"$2"$'\n'* ]]
+}
+
 broken=0
 report() {
   echo "$1:$2: $3: $4"
@@ -58,6 +65,8 @@ report() {
 
 shopt -s nullglob
 for file in README.md docs/*.md; do
+  folder=.
+  [[ $file == */* ]] && folder=${file%/*}
   while IFS=$'\t' read -r line target; do
     case $target in
       *://* | mailto:*) continue ;;
@@ -69,13 +78,13 @@ for file in README.md docs/*.md; do
     case $path in
       "") resolved=$file ;;
       /*) resolved=.$path ;;
-      *) resolved=$(dirname "$file")/$path ;;
+      *) resolved=$folder/$path ;;
     esac
     if [ ! -e "$resolved" ]; then
       report "$file" "$line" "$target" "no such file"
     elif [ -n "$anchor" ] && [[ $resolved != *.md ]]; then
       report "$file" "$line" "$target" "an anchor into a file that is not Markdown"
-    elif [ -n "$anchor" ] && ! anchors "$resolved" | grep -qxF -- "$anchor"; then
+    elif [ -n "$anchor" ] && ! has_anchor "$resolved" "$anchor"; then
       report "$file" "$line" "$target" "no heading has the anchor #$anchor"
     fi
   done < <(links "$file")
