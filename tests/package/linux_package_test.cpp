@@ -84,6 +84,11 @@ TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependenci
 class InstalledPackageTest : public ::testing::Test {
 protected:
     void SetUp() override { assert_installed(); }
+
+    // Where the program and Dawn's library are installed.
+    static std::filesystem::path program_folder() {
+        return std::filesystem::canonical("/usr/bin/" + package_name).parent_path();
+    }
 };
 
 TEST_F(InstalledPackageTest, CarriesTheNoticesOfWhatItShipsInItsDocFolder) {
@@ -91,8 +96,7 @@ TEST_F(InstalledPackageTest, CarriesTheNoticesOfWhatItShipsInItsDocFolder) {
     const auto copyright = headless::read_file(doc_folder / "copyright");
     ASSERT_FALSE(copyright.empty()) << doc_folder / "copyright" << " is missing or empty";
     // Every file the package carries beside the program has its paragraph.
-    const auto program_folder = std::filesystem::canonical("/usr/bin/" + package_name).parent_path();
-    for (const auto& file : std::filesystem::directory_iterator(program_folder)) {
+    for (const auto& file : std::filesystem::directory_iterator(program_folder())) {
         const auto pattern = "/zeltra-demo/" + file.path().filename().string() + "\n";
         EXPECT_NE(copyright.find(pattern), std::string::npos) << "no Files: paragraph for " << file.path();
     }
@@ -107,7 +111,7 @@ TEST_F(InstalledPackageTest, CopyrightOfDawnsLibraryNamesWhatIsCompiledIntoIt) {
     const std::string paragraph = copyright.substr(start, copyright.find("\n\n", start) - start);
     EXPECT_NE(paragraph.find("\nCopyright: 2017-2023 The Dawn & Tint Authors\n"), std::string::npos) << paragraph;
 
-    const auto library_path = std::filesystem::canonical("/usr/bin/" + package_name).parent_path() / "libwebgpu_wrapper.so";
+    const auto library_path = program_folder() / "libwebgpu_wrapper.so";
     const auto library = headless::read_file(library_path.string());
     ASSERT_FALSE(library.empty()) << library_path;
     const auto problems = package::notice_problems(paragraph, library);
@@ -116,7 +120,8 @@ TEST_F(InstalledPackageTest, CopyrightOfDawnsLibraryNamesWhatIsCompiledIntoIt) {
     ASSERT_NE(licence_start, std::string::npos) << paragraph;
     const std::string licence_field = paragraph.substr(licence_start, paragraph.find('\n', licence_start + 1) - licence_start);
     for (const auto& part : package::parts_in(library)) {
-        EXPECT_NE(licence_field.find(part.licence), std::string::npos) << part.name << "'s " << part.licence;
+        EXPECT_NE(licence_field.find(part.licence), std::string::npos)
+            << "the License field lacks " << part.licence << ", the licence of " << part.name << ": " << licence_field;
     }
 }
 
