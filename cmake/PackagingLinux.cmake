@@ -56,5 +56,5 @@ foreach(document changelog zeltra-demo.6)
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 install(FILES "${staging}/zeltra-demo.6.gz" DESTINATION share/man/man6)
+# The copyright file holds every notice the package owes, Dawn's library's included.
 install(FILES packaging/linux/copyright "${staging}/changelog.gz" DESTINATION ${doc_folder})
-install(FILES packaging/notices/dawn.txt DESTINATION ${doc_folder}/notices)

@@ -16,6 +16,7 @@
 #include "headless/sink_recording.hpp"
 #include "music/heard_music.hpp"
 #include "package/installed_package.hpp"
+#include "package/library_notices.hpp"
 #include "package/package_libraries.hpp"
 
 namespace zeltra {
@@ -83,20 +84,44 @@ TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependenci
 class InstalledPackageTest : public ::testing::Test {
 protected:
     void SetUp() override { assert_installed(); }
+
+    // Where the program and Dawn's library are installed.
+    static std::filesystem::path program_folder() {
+        return std::filesystem::canonical("/usr/bin/" + package_name).parent_path();
+    }
 };
 
 TEST_F(InstalledPackageTest, CarriesTheNoticesOfWhatItShipsInItsDocFolder) {
     const std::filesystem::path doc_folder = "/usr/share/doc/" + package_name;
     const auto copyright = headless::read_file(doc_folder / "copyright");
     ASSERT_FALSE(copyright.empty()) << doc_folder / "copyright" << " is missing or empty";
-    // Dawn's licence as its npm package carries it, which the copyright file points to.
-    EXPECT_EQ(headless::read_file(doc_folder / "notices/dawn.txt"), headless::read_file(ZELTRA_DAWN_LICENSE))
-        << "the notice differs from " << ZELTRA_DAWN_LICENSE;
     // Every file the package carries beside the program has its paragraph.
-    const auto program_folder = std::filesystem::canonical("/usr/bin/" + package_name).parent_path();
-    for (const auto& file : std::filesystem::directory_iterator(program_folder)) {
+    for (const auto& file : std::filesystem::directory_iterator(program_folder())) {
         const auto pattern = "/zeltra-demo/" + file.path().filename().string() + "\n";
         EXPECT_NE(copyright.find(pattern), std::string::npos) << "no Files: paragraph for " << file.path();
+    }
+}
+
+// Dawn's paragraph names its BSD licence, and each part compiled into the installed library with
+// the licence the paragraph's License field lists.
+TEST_F(InstalledPackageTest, CopyrightOfDawnsLibraryNamesWhatIsCompiledIntoIt) {
+    const auto copyright = headless::read_file("/usr/share/doc/" + package_name + "/copyright");
+    const auto start = copyright.find("Files: usr/lib/*/zeltra-demo/libwebgpu_wrapper.so\n");
+    ASSERT_NE(start, std::string::npos) << copyright;
+    const std::string paragraph = copyright.substr(start, copyright.find("\n\n", start) - start);
+    EXPECT_NE(paragraph.find("\nCopyright: 2017-2023 The Dawn & Tint Authors\n"), std::string::npos) << paragraph;
+
+    const auto library_path = program_folder() / "libwebgpu_wrapper.so";
+    const auto library = headless::read_file(library_path.string());
+    ASSERT_FALSE(library.empty()) << library_path;
+    const auto problems = package::notice_problems(paragraph, library);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    const auto licence_start = paragraph.find("\nLicense: ");
+    ASSERT_NE(licence_start, std::string::npos) << paragraph;
+    const std::string licence_field = paragraph.substr(licence_start, paragraph.find('\n', licence_start + 1) - licence_start);
+    for (const auto& part : package::parts_in(library)) {
+        EXPECT_NE(licence_field.find(part.licence), std::string::npos)
+            << "the License field lacks " << part.licence << ", the licence of " << part.name << ": " << licence_field;
     }
 }
 

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "headless/child_process.hpp"
+#include "package/library_notices.hpp"
 #include "wine/unpacked_release.hpp"
 
 namespace zeltra {
@@ -56,7 +58,6 @@ TEST_F(WindowsRelease, ProgramCarriesNoDebugInformation) {
 }
 
 TEST_F(WindowsRelease, NoticesCarryWhatTheLicencesAskFor) {
-    EXPECT_EQ(read("notices/dawn.txt"), headless::read_file(ZELTRA_DAWN_LICENSE)) << "Dawn's own Apache-2.0 text";
     EXPECT_NE(read("notices/libjpeg-turbo.txt").find("This software is based in part on the work of the Independent JPEG Group"),
               std::string::npos);
     EXPECT_NE(read("notices/sdl2.txt").find("       src/hidapi/*\nCopyright:"), std::string::npos) << "HIDAPI's BSD notice";
@@ -64,6 +65,27 @@ TEST_F(WindowsRelease, NoticesCarryWhatTheLicencesAskFor) {
     EXPECT_NE(libxmp.find("GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 2.1"), std::string::npos);
     EXPECT_NE(libxmp.find("you may replace libxmp.dll"), std::string::npos) << "how its LGPL is met";
     EXPECT_NE(read("notices/gcc-runtime.txt").find("GCC RUNTIME LIBRARY EXCEPTION"), std::string::npos);
+}
+
+// Dawn's notice: its BSD licence under its copyright line, each part compiled into the DLL named
+// with its licence, and the text of each licence it names.
+TEST_F(WindowsRelease, DawnsNoticeNamesWhatIsCompiledIntoItsDll) {
+    const std::string notice = read("notices/dawn.txt");
+    EXPECT_NE(notice.find("Copyright 2017-2023 The Dawn & Tint Authors\n\nRedistribution and use in source and binary forms"),
+              std::string::npos)
+        << "Dawn's copyright line above the BSD licence";
+    const auto problems = package::notice_problems(notice, read("webgpu_wrapper.dll"));
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    const std::pair<const char*, const char*> licence_texts[] = {
+        {"(BSD-3-clause)", "2. Redistributions in binary form must reproduce the above copyright notice,"},
+        {"(MIT-Khronos)", "MODIFICATIONS TO THIS FILE MAY MEAN IT NO LONGER ACCURATELY REFLECTS"},
+        {"(Apache-2.0)", "TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION"},
+    };
+    for (const auto& [licence, text] : licence_texts) {
+        if (notice.find(licence) != std::string::npos) {
+            EXPECT_NE(notice.find(text), std::string::npos) << "the notice names " << licence << " without its text";
+        }
+    }
 }
 
 // What the libxmp notice names as the source of libxmp.dll is in the release.
