@@ -17,9 +17,17 @@ inline constexpr const char* sound_server_latency = "PULSE_LATENCY_MSEC=500";
 // Windows of the recording must correlate this well with the render to match.
 inline constexpr double heard_music_correlation = 0.99;
 
+// The top of the audible band, which the music carries at 48 kHz and a 32 kHz render loses.
+inline constexpr double top_band_low_hertz = 17000.0;
+inline constexpr double top_band_high_hertz = 23000.0;
+
 struct HeardMusic {
     headless::RecordingMatch match;
-    double above_render_nyquist_db = 0.0;  // of the longest gap-free run of matched windows
+    // Of the longest gap-free run of matched windows, against the rest of its spectrum; the top
+    // band also of the offline render over the same stretch of the music.
+    double above_render_nyquist_db = 0.0;
+    double top_band_db = 0.0;
+    double render_top_band_db = 0.0;
 };
 
 // `recording`: stereo frames at `sink_rate`, made while the program had played at most
