@@ -47,6 +47,8 @@ TEST_P(SoundRate, PlaysTheMusicAtTheSinksRateAndEndsWithStatusZeroOnEscape) {
     std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
                        rate.name;
     std::replace(name.begin(), name.end(), '/', '_');
+    // Without it, at a load average of 50-65, 0.5 to 1.25 s of the 8 matched at 48, 96 and 192 kHz
+    // alike: the buffer's 5.3 ms, kept at every rate, is still too short for the test command's load.
     start(name, {testing::sound_server_latency});
     ASSERT_FALSE(window_.empty());
     ASSERT_TRUE(test::holds_within(300s, [&] { return sound_.has_stream() || !program_->running(); }));
