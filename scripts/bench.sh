@@ -106,7 +106,7 @@ row "\`build_demo_state\`, main thread's CPU time" \
 row "the show's frame cycle on a window, with the music" \
   "$(f frame_cycle_bench BM_ShowFrameCycle/real_time real_time) ms a frame" '`frame_cycle_bench`'
 row "audio player" \
-  "$(round "$(awk -v ms="$(fig audio_player_benchmark BM_RenderOneSecondOfMusic real_time)" 'BEGIN { print ms == "?" ? ms : 1000 / ms }')") x real time; lock held $(f audio_player_benchmark BM_CallbackLockHoldPer256FrameBuffer real_time) µs per 256-frame buffer" \
+  "$(round "$(awk -v ms="$(fig audio_player_benchmark BM_RenderOneSecondOfMusic real_time)" 'BEGIN { print ms == "?" ? ms : 1000 / ms }')") x real time; lock held $(f audio_player_benchmark BM_CallbackLockHoldPerBuffer/48000 real_time) µs per 256-frame buffer at 48 kHz, $(f audio_player_benchmark BM_CallbackLockHoldPerBuffer/192000 real_time) µs per 1024-frame buffer at 192 kHz" \
   '`audio_player_benchmark`'
 row "the 25 pictures: decoded / decoded and uploaded" \
   "$(f image_loading_bench decode_all_images real_time) / $(f image_loading_bench decode_and_upload_all_images real_time) ms" \

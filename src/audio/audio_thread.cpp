@@ -29,7 +29,7 @@ StreamSettings stream_settings_for(const OutputConfig& config) {
         fatal_stop(fmt::format("the default output device reports {} channels; an output stream carries 1 to {}",
                                config.channels, most_stream_channels));
     }
-    return StreamSettings{config.channels, config.sample_rate, output_buffer_frames};
+    return StreamSettings{config.channels, config.sample_rate, output_buffer_frames_for(config.sample_rate)};
 }
 
 void audio_thread_main(StreamSettings settings, OutputDevice device, SharedPlayer player) {

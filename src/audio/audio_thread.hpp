@@ -14,7 +14,7 @@ inline constexpr std::chrono::seconds music_duration{300};
 // Reads the default device's configuration and starts the detached audio thread with `player`.
 void start_audio_thread(SharedPlayer player);
 
-// The stream for the device's configuration. A channel count the stream cannot carry (none, or
+// The stream for the device's configuration, with the buffer for its rate. A channel count the stream cannot carry (none, or
 // more than SDL's 8-bit count) is a fatal stop: the callback steps through the buffer a frame of
 // that many slots at a time.
 StreamSettings stream_settings_for(const OutputConfig& config);

@@ -1,7 +1,7 @@
 // The program plays the music at every common device rate: the default device is a PulseAudio
 // null sink at 44.1 to 192 kHz, and its monitor, recorded at the sink's rate, must hold the
-// music as rendered offline; above libxmp's highest rate the converter's images must stay 60 dB
-// under the music. Built twice: for the Linux program and for the Windows one under Wine, whose
+// music as rendered offline, its top octave included; above libxmp's highest rate the converter's
+// images must stay 60 dB under the music. Built twice: for the Linux program and for the Windows one under Wine, whose
 // WASAPI mix rate is the sink's (its PulseAudio driver opens a probe stream that takes the sink's
 // rate), so the Windows program sees the same device rates.
 #include <gtest/gtest.h>
@@ -47,6 +47,8 @@ TEST_P(SoundRate, PlaysTheMusicAtTheSinksRateAndEndsWithStatusZeroOnEscape) {
     std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
                        rate.name;
     std::replace(name.begin(), name.end(), '/', '_');
+    // Without it, at a load average of 50-65, 0.5 to 1.25 s of the 8 matched at 48, 96 and 192 kHz
+    // alike: the buffer's 5.3 ms, kept at every rate, is still too short for the test command's load.
     start(name, {testing::sound_server_latency});
     ASSERT_FALSE(window_.empty());
     ASSERT_TRUE(test::holds_within(300s, [&] { return sound_.has_stream() || !program_->running(); }));
@@ -71,12 +73,16 @@ TEST_P(SoundRate, PlaysTheMusicAtTheSinksRateAndEndsWithStatusZeroOnEscape) {
 
     const testing::HeardMusic music = testing::hear_music(heard, rate.sink, rate.render, played_seconds);
     std::printf("%.2f s of the music matched (%.2f s without a gap) in %.1f s recorded, worst window correlation "
-                "%.6f; %.1f dB above %u Hz\n",
+                "%.6f; %.1f dB above %u Hz; %.1f dB at 17-23 kHz (%.1f dB rendered offline)\n",
                 music.match.matched_seconds, music.match.longest_run_seconds, static_cast<double>(heard.size() / 2) / rate.sink,
-                music.match.worst_correlation, music.above_render_nyquist_db, rate.render / 2);
+                music.match.worst_correlation, music.above_render_nyquist_db, rate.render / 2, music.top_band_db,
+                music.render_top_band_db);
     EXPECT_GE(music.match.matched_seconds, least_matched_seconds)
         << "of " << static_cast<double>(heard.size() / 2) / rate.sink << " s recorded; best window correlation "
         << music.match.best_correlation;
+    // A render at a fraction of the device's rate loses the top band (86 dB under the music at a
+    // 64 kHz device rendered at 32 kHz); a gap's click may add to it.
+    EXPECT_GT(music.top_band_db, music.render_top_band_db - 6.0) << "the 17-23 kHz band against the rest, in dB";
     if (rate.render != rate.sink) {
         EXPECT_LT(music.above_render_nyquist_db, -60.0) << "energy above " << rate.render / 2 << " Hz against below";
     }
@@ -84,8 +90,8 @@ TEST_P(SoundRate, PlaysTheMusicAtTheSinksRateAndEndsWithStatusZeroOnEscape) {
 
 INSTANTIATE_TEST_SUITE_P(ZELTRA_SOUND_RATE_PROGRAM, SoundRate,
                          ::testing::Values(SinkRate{"44100_Hz", 44100, 44100}, SinkRate{"48000_Hz", 48000, 48000},
-                                           SinkRate{"88200_Hz", 88200, 44100}, SinkRate{"96000_Hz", 96000, 48000},
-                                           SinkRate{"192000_Hz", 192000, 48000}),
+                                           SinkRate{"64000_Hz", 64000, 48000}, SinkRate{"88200_Hz", 88200, 48000},
+                                           SinkRate{"96000_Hz", 96000, 48000}, SinkRate{"192000_Hz", 192000, 48000}),
                          test::CaseName{});
 
 }  // namespace

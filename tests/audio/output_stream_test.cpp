@@ -1,7 +1,6 @@
 // The output side on SDL's dummy driver, which calls back in real time without a sound server.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -60,12 +59,17 @@ TEST(OutputStream, PlayingForADurationKeepsTheStreamThatLongThenDropsIt) {
     EXPECT_EQ(player.position(), stopped) << "nothing renders once the stream is dropped";
 }
 
-TEST(StreamSettings, TakeTheDevicesChannelsAndRateWithTheFixedBuffer) {
-    for (const std::uint16_t channels : std::array<std::uint16_t, 4>{1, 2, 6, 255}) {
-        const StreamSettings settings = stream_settings_for(OutputConfig{channels, 44100});
-        EXPECT_EQ(settings.channels, channels);
-        EXPECT_EQ(settings.sample_rate, 44100u);
-        EXPECT_EQ(settings.buffer_frames, output_buffer_frames);
+TEST(StreamSettings, TakeTheDevicesChannelsAndRateWithABufferForTheRate) {
+    struct Case {
+        std::uint16_t channels;
+        std::uint32_t rate;
+        std::uint32_t buffer_frames;
+    };
+    for (const Case device : {Case{1, 44100, 256}, Case{2, 48000, 256}, Case{6, 96000, 512}, Case{255, 192000, 1024}}) {
+        const StreamSettings settings = stream_settings_for(OutputConfig{device.channels, device.rate});
+        EXPECT_EQ(settings.channels, device.channels);
+        EXPECT_EQ(settings.sample_rate, device.rate);
+        EXPECT_EQ(settings.buffer_frames, device.buffer_frames) << device.rate << " Hz";
     }
 }
 

@@ -108,11 +108,14 @@ TEST_P(Converter, TakesFromThePlayerOnlyTheFramesItGivesOutAndALittleLookAhead) 
     EXPECT_LE(most, static_cast<double>(RateConverter::most_frames_ahead)) << "frames taken ahead of the sound";
 }
 
+// The player renders at 48 kHz for every faster device: whole ratios and others.
 INSTANTIATE_TEST_SUITE_P(Rates, Converter,
-                         ::testing::Values(RatePair{"from_48000_to_96000", 48000, 96000},
+                         ::testing::Values(RatePair{"from_48000_to_64000", 48000, 64000},
+                                           RatePair{"from_48000_to_88200", 48000, 88200},
+                                           RatePair{"from_48000_to_96000", 48000, 96000},
+                                           RatePair{"from_48000_to_176400", 48000, 176400},
                                            RatePair{"from_48000_to_192000", 48000, 192000},
-                                           RatePair{"from_44100_to_88200", 44100, 88200},
-                                           RatePair{"from_33333_to_100000", 33333, 100000}),
+                                           RatePair{"from_48000_to_384000", 48000, 384000}),
                          test::CaseName{});
 
 }  // namespace

@@ -181,16 +181,16 @@ RecordingMatch match_recording(std::span<const float> recording, std::span<const
     return match;
 }
 
-double energy_above_db(std::span<const float> sound, double rate, double frequency) {
+double energy_in_band_db(std::span<const float> sound, double rate, double low, double high) {
     constexpr std::size_t block = 8192;
-    // Blackman-Harris: its side lobes stay 92 dB down, so the music below the frequency does not
-    // leak above it in the measurement.
+    // Blackman-Harris: its side lobes stay 92 dB down, so the music outside the band does not
+    // leak into it in the measurement.
     std::vector<double> taper(block);
     for (std::size_t i = 0; i < block; ++i) {
         const double phase = 2.0 * std::numbers::pi * static_cast<double>(i) / block;
         taper[i] = 0.35875 - 0.48829 * std::cos(phase) + 0.14128 * std::cos(2 * phase) - 0.01168 * std::cos(3 * phase);
     }
-    double above = 0.0, below = 0.0;
+    double inside = 0.0, outside = 0.0;
     Spectrum spectrum(block);
     for (std::size_t channel = 0; channel < 2; ++channel) {
         for (std::size_t start = 0; start + block <= frames_of(sound); start += block / 2) {
@@ -198,12 +198,16 @@ double energy_above_db(std::span<const float> sound, double rate, double frequen
             fft(spectrum, false);
             for (std::size_t bin = 1; bin < block / 2; ++bin) {
                 const double bin_frequency = static_cast<double>(bin) * rate / block;
-                (bin_frequency > frequency ? above : below) += std::norm(spectrum[bin]);
+                (bin_frequency > low && bin_frequency <= high ? inside : outside) += std::norm(spectrum[bin]);
             }
         }
     }
-    if (below == 0.0) return std::numeric_limits<double>::infinity();
-    return 10.0 * std::log10(above / below);
+    if (outside == 0.0) return std::numeric_limits<double>::infinity();
+    return 10.0 * std::log10(inside / outside);
+}
+
+double energy_above_db(std::span<const float> sound, double rate, double frequency) {
+    return energy_in_band_db(sound, rate, frequency, std::numeric_limits<double>::infinity());
 }
 
 }  // namespace zeltra::headless

@@ -26,6 +26,9 @@ inline constexpr double match_window_seconds = 0.25;
 RecordingMatch match_recording(std::span<const float> recording, std::span<const float> render, double rate,
                                double least_correlation);
 
+// The energy of the sound between `low` and `high` hertz against the energy outside, in dB.
+double energy_in_band_db(std::span<const float> sound, double rate, double low, double high);
+
 // The energy of the sound above `frequency` against the energy below it, in dB.
 double energy_above_db(std::span<const float> sound, double rate, double frequency);
 

@@ -100,5 +100,17 @@ TEST(SoundMatch, EnergyAboveAFrequencyIsMeasuredAgainstTheEnergyBelow) {
     EXPECT_GT(energy_above_db(std::vector<float>(tones.size(), 0.0f), rate, 2000.0), 0.0) << "silence passes nothing";
 }
 
+TEST(SoundMatch, EnergyInABandIsMeasuredAgainstTheEnergyOnBothSidesOfIt) {
+    // 1 and 0.1 below and above the band, 0.01 within: 1e-4 against 1.01 in energy.
+    std::vector<float> tones(static_cast<std::size_t>(2.0 * rate) * 2);
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        const double t = static_cast<double>(i / 2) / rate;
+        tones[i] = static_cast<float>(std::sin(2 * std::numbers::pi * 500.0 * t) +
+                                      0.01 * std::sin(2 * std::numbers::pi * 2500.0 * t) +
+                                      0.1 * std::sin(2 * std::numbers::pi * 3500.0 * t));
+    }
+    EXPECT_NEAR(energy_in_band_db(tones, rate, 2000.0, 3000.0), -40.04, 0.1);
+}
+
 }  // namespace
 }  // namespace zeltra::headless
