@@ -38,7 +38,7 @@ stop_prefix() {
     kill -KILL $left 2>/dev/null
     sleep 0.5
   done
-  echo "run_wine: processes $left of $prefix did not end" >&2
+  echo "run_wine: processes" $left "of $prefix did not end" >&2
 }
 
 # end_prefix PREFIX [GRACE]: stops the prefix as stop_prefix does and removes it.
