@@ -49,7 +49,7 @@ lacks() {
 
 # The program's own failure is its status, with no second try.
 export ZELTRA_RUN_WINE_TEST=failing
-start failing "echo to standard output& 1>&2 echo to standard error& exit 3"
+start failing "echo to standard output& echo to standard error>&2& exit 3"
 finish failing 3
 contains failing.out "to standard output"
 contains failing.err "to standard error"
@@ -57,14 +57,14 @@ lacks failing.err "run_wine:"
 
 # Wine's words from a run that fails: tried once more, and failed when they come again.
 export ZELTRA_RUN_WINE_TEST=not_started
-start not_started "1>&2 echo 0024:err:winediag:nodrv_CreateWindow The explorer process failed to start.& exit 5"
+start not_started "echo 0024:err:winediag:nodrv_CreateWindow The explorer process failed to start.>&2& exit 5"
 finish not_started 1
 contains not_started.err "run_wine: Wine did not start $cmd (0024:err:winediag:nodrv_CreateWindow The explorer process failed to start.); trying once more in a fresh prefix"
 contains not_started.err "run_wine: Wine did not start $cmd again"
 
 # Wine's words from a run that succeeds: its status stands.
 export ZELTRA_RUN_WINE_TEST=succeeding
-start succeeding "1>&2 echo wine: failed to map the shared user data: c0000018& exit 0"
+start succeeding "echo wine: failed to map the shared user data: c0000018>&2& exit 0"
 finish succeeding 0
 lacks succeeding.err "run_wine:"
 
