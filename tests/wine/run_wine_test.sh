@@ -18,11 +18,12 @@ fail() {
 }
 
 # start NAME COMMAND...: runs cmd.exe /c COMMAND under run_wine.sh in the background, its
-# streams into SCRATCH/NAME.out and .err; its process id in `run`.
+# streams into SCRATCH/NAME.out and .err; its process id in `run`. The processes of its prefix
+# carry its name in their environment.
 start() {
   local name=$1
   shift
-  "$run_wine" "$cmd" /c "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" &
+  ZELTRA_RUN_WINE_TEST="$$ $name" "$run_wine" "$cmd" /c "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" &
   run=$!
 }
 
@@ -35,7 +36,7 @@ finish() {
   prefixes=$(grep --files-with-matches --line-regexp --no-messages "$run" "$runs"/*/owner)
   [ -z "$prefixes" ] || fail "$name: its prefix is left: $prefixes"
   [ -z "$(grep --files-with-matches --null-data --no-messages "^WINEPREFIX=$runs/" /proc/[0-9]*/environ |
-    xargs --no-run-if-empty grep --files-with-matches --null-data --line-regexp "ZELTRA_RUN_WINE_TEST=$name")" ] ||
+    xargs --no-run-if-empty grep --files-with-matches --no-messages --null-data --line-regexp "ZELTRA_RUN_WINE_TEST=$$ $name")" ] ||
     fail "$name: processes of its prefix are left"
 }
 
@@ -48,7 +49,6 @@ lacks() {
 }
 
 # The program's own failure is its status, with no second try.
-export ZELTRA_RUN_WINE_TEST=failing
 start failing "echo to standard output& echo to standard error>&2& exit 3"
 finish failing 3
 contains failing.out "to standard output"
@@ -56,21 +56,18 @@ contains failing.err "to standard error"
 lacks failing.err "run_wine:"
 
 # Wine's words from a run that fails: tried once more, and failed when they come again.
-export ZELTRA_RUN_WINE_TEST=not_started
 start not_started "echo 0024:err:winediag:nodrv_CreateWindow The explorer process failed to start.>&2& exit 5"
 finish not_started 1
 contains not_started.err "run_wine: Wine did not start $cmd (0024:err:winediag:nodrv_CreateWindow The explorer process failed to start.); trying once more in a fresh prefix"
 contains not_started.err "run_wine: Wine did not start $cmd again"
 
 # Wine's words from a run that succeeds: its status stands.
-export ZELTRA_RUN_WINE_TEST=succeeding
 start succeeding "echo wine: failed to map the shared user data: c0000018>&2& exit 0"
 finish succeeding 0
 lacks succeeding.err "run_wine:"
 
 # TERM while the program runs (Notepad waits for its window to close): the run ends at once,
 # with the prefix's Wine processes.
-export ZELTRA_RUN_WINE_TEST=stopped
 start stopped "echo started & notepad"
 for _ in $(seq 1200); do
   grep --quiet started "$scratch/stopped.out" && break
