@@ -3,6 +3,34 @@
 # UndefinedBehaviorSanitizer, and runs every test. The sanitized build leaves out the tests that
 # run the whole program: their limits are in seconds of a real run, which ASan makes slower.
 set -euo pipefail
+# The run goes on in a session of its own, which a Ctrl+C or a TERM of this script ends whole:
+# ctest, the tests' displays, sound servers and Wine, apt. A session, as ninja and others give
+# their children process groups of their own; Wine's server leaves it, and run_wine.sh ends that.
+# A command run in the background ignores Ctrl+C, and the caller's session is not the run's to
+# end.
+if [ -z "${ZELTRA_TEST_RUN:-}" ]; then
+  ZELTRA_TEST_RUN=$$ setsid bash "$0" "$@" &
+  run=$!
+  in_run() { ps --no-headers --format pid,stat --sid "$run" | awk '$2 !~ /^Z/ { print $1 }'; }
+  stop() {
+    trap '' INT TERM
+    # shellcheck disable=SC2046 # one id a word
+    kill -TERM $(in_run) 2>/dev/null
+    for _ in $(seq 60); do
+      [ -n "$(in_run)" ] || exit "$1"
+      sleep 0.5
+    done
+    echo "test.sh: processes of the run did not end within 30 s of a TERM: killed" >&2
+    # shellcheck disable=SC2046
+    kill -KILL $(in_run) 2>/dev/null
+    exit "$1"
+  }
+  trap 'stop 130' INT
+  trap 'stop 143' TERM
+  status=0
+  wait "$run" || status=$?
+  exit "$status"
+fi
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
