@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <array>
-#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,33 +17,21 @@ namespace {
 // Dawn's DLL imports these of the Visual C++ 2015-2022 runtime, which a fresh Windows lacks.
 constexpr std::array<std::string_view, 3> runtime_files{"VCRUNTIME140.dll", "VCRUNTIME140_1.dll", "MSVCP140.dll"};
 
-struct DelayImport {
-    std::string file;
-    std::vector<std::string> functions;
+// The DLLs the program imports delay-loaded (cmake/DelayLoad.cmake) and the functions it calls
+// from each that a replacement may lack. MinGW's linker leaves the image's delay-load directory
+// empty, so the program cannot read them from its own image.
+struct DelayLoaded {
+    std::string_view file;
+    std::vector<std::string_view> functions;
 };
 
-// The program's own delay-load table, as the linker wrote it into the loaded image: each DLL and
-// the functions called from it by name.
-std::vector<DelayImport> delay_imports() {
-    const auto* image = reinterpret_cast<const std::byte*>(GetModuleHandleW(nullptr));
-    const auto at = [image](std::uint64_t offset) { return image + offset; };
-    const auto& dos = *reinterpret_cast<const IMAGE_DOS_HEADER*>(image);
-    const auto& headers = *reinterpret_cast<const IMAGE_NT_HEADERS64*>(at(static_cast<std::uint64_t>(dos.e_lfanew)));
-    const IMAGE_DATA_DIRECTORY& table = headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT];
-    std::vector<DelayImport> imports;
-    if (table.VirtualAddress == 0) return imports;
-    for (auto* library = reinterpret_cast<const IMAGE_DELAYLOAD_DESCRIPTOR*>(at(table.VirtualAddress));
-         library->DllNameRVA != 0; ++library) {
-        DelayImport import{reinterpret_cast<const char*>(at(library->DllNameRVA)), {}};
-        for (auto* entry = reinterpret_cast<const IMAGE_THUNK_DATA64*>(at(library->ImportNameTableRVA));
-             entry->u1.AddressOfData != 0; ++entry) {
-            if (IMAGE_SNAP_BY_ORDINAL64(entry->u1.Ordinal)) continue;
-            import.functions.emplace_back(reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(at(entry->u1.AddressOfData))->Name);
-        }
-        imports.push_back(std::move(import));
-    }
-    return imports;
-}
+const std::array<DelayLoaded, 2> delay_loaded{
+    DelayLoaded{"webgpu_wrapper.dll", {}},
+    // What src/audio calls.
+    DelayLoaded{"libxmp.dll",
+                {"xmp_create_context", "xmp_free_context", "xmp_load_module_from_memory", "xmp_get_module_info",
+                 "xmp_set_player", "xmp_start_player", "xmp_play_frame", "xmp_get_frame_info", "xmp_restart_module"}},
+};
 
 std::filesystem::path program_folder() {
     std::wstring path(MAX_PATH, L'\0');
@@ -101,7 +88,7 @@ std::string system_message(DWORD error) {
 // Loaded from the program's own folder; the delay-load helper then finds each loaded under its name.
 void load_program_libraries() {
     const auto folder = program_folder();
-    for (const DelayImport& import : delay_imports()) {
+    for (const DelayLoaded& import : delay_loaded) {
         LibraryFailure failure;
         failure.file = import.file;
         failure.folder = utf8(folder);
@@ -114,8 +101,8 @@ void load_program_libraries() {
             failure.missing_runtime_files = missing_runtime_files();
             fatal_stop(library_failure_message(failure));
         }
-        for (const std::string& function : import.functions) {
-            if (GetProcAddress(module, function.c_str()) == nullptr) {
+        for (const std::string_view function : import.functions) {
+            if (GetProcAddress(module, std::string(function).c_str()) == nullptr) {
                 failure.missing_function = function;
                 fatal_stop(library_failure_message(failure));
             }
