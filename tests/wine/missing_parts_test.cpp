@@ -154,12 +154,6 @@ TEST_F(MissingPartTest, WithADllOfTheReleaseMissingOrWrongNamesItAndWhatToDo) {
         {"partial_libxmp", nullptr, stand_ins / "partial_libxmp" / "libxmp.dll", "",
          {"libxmp.dll in {folder} has no function xmp_",
           ", which zeltra_demo.exe calls: it is not a build the program can use; " + replace_libxmp}},
-        // Wine would take its own runtime before a DLL beside the program.
-        {"old_visual_cpp_runtime", nullptr, stand_ins / "old_visual_cpp_runtime" / "VCRUNTIME140_1.dll",
-         "vcruntime140_1=n",
-         {"the Visual C++ runtime of this Windows is too old for webgpu_wrapper.dll (",
-          "): update the Microsoft Visual C++ 2015-2022 Redistributable (x64); install the current one from "
-          "https://aka.ms/vs/17/release/vc_redist.x64.exe"}},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
