@@ -12,9 +12,19 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(PNG REQUIRED)
 find_package(GTest REQUIRED CONFIG)
 find_package(benchmark REQUIRED CONFIG)
-# A DLL, replaceable by users as its licence allows (scripts/windows/build-libraries.sh).
-pkg_check_modules(XMP REQUIRED IMPORTED_TARGET libxmp)
+# A DLL, replaceable by users as its licence allows (scripts/windows/build-libraries.sh), so
+# imported delay-loaded (cmake/DelayLoad.cmake): a replacement that is missing or lacks a function
+# is named by the program. Its functions are those its import library has code for; the
+# variables it also exports cannot be delay-loaded and the program uses none.
+pkg_check_modules(XMP REQUIRED libxmp)
 set(ZELTRA_XMP_DLL "${ZELTRA_MINGW_PREFIX}/bin/libxmp.dll")
+execute_process(COMMAND ${CMAKE_NM} --defined-only "${ZELTRA_MINGW_PREFIX}/lib/libxmp.dll.a"
+                OUTPUT_VARIABLE xmp_symbols COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL " T xmp_[A-Za-z0-9_]+" xmp_functions "${xmp_symbols}")
+list(TRANSFORM xmp_functions REPLACE "^ T " "")
+add_library(PkgConfig::XMP SHARED IMPORTED GLOBAL)
+set_target_properties(PkgConfig::XMP PROPERTIES IMPORTED_LOCATION "${ZELTRA_XMP_DLL}"
+                                                INTERFACE_INCLUDE_DIRECTORIES "${XMP_INCLUDE_DIRS}")
 set(ZELTRA_XMP_SOURCE_DIR "${ZELTRA_MINGW_PREFIX}/src/libxmp")
 pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
@@ -32,3 +42,4 @@ target_include_directories(zeltra_tinyobjloader SYSTEM PUBLIC "${ZELTRA_MINGW_PR
 add_library(tinyobjloader::tinyobjloader ALIAS zeltra_tinyobjloader)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Dawn.cmake)
+zeltra_delay_load(PkgConfig::XMP "${ZELTRA_XMP_DLL}" FUNCTIONS ${xmp_functions})

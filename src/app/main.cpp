@@ -9,7 +9,7 @@
 #include "app/window.hpp"
 #include "app/window_event.hpp"
 #include "base/log.hpp"
-#include "gpu/dawn_library.hpp"
+#include "base/program_libraries.hpp"
 
 namespace zeltra {
 namespace {
@@ -41,7 +41,7 @@ Task<void> run() {
     log::init_from_environment();
     log::info(log::app_target, "hello world!");
     // Before the window: a missing DLL is reported on a console the window does not cover.
-    gpu::load_dawn_library();
+    load_program_libraries();
 
     EventLoop loop;
     auto window = create_window();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/fatal.hpp"
+
 namespace zeltra {
 
 namespace {
@@ -20,6 +22,11 @@ void write_stereo_frame(std::span<float> frame, float left, float right) {
 
 void audio_data_callback(const SharedPlayer& player, std::uint16_t channels, std::span<float> slots,
                          RateConverter* converter) {
+    // No music behind a fatal message waiting for its reader; the player may be held by the failing thread.
+    if (fatal_stop_begun()) {
+        std::fill(slots.begin(), slots.end(), 0.0f);
+        return;
+    }
     const PlayerLock music = player.lock();
     const auto next = [&music] { return music->next_sample().value_or(0.0f); };
     const std::size_t frames = slots.size() / channels;

@@ -3,7 +3,8 @@
 //
 // The player yields stereo; a 2-channel stream gets each frame as (left, right), a mono stream
 // the mean of the two, and a wider stream left and right in its first two slots and silence in
-// the others. A player with nothing to render gives silence.
+// the others. A player with nothing to render gives silence, and so does every buffer once a
+// fatal stop has begun (base/fatal.hpp).
 #include <cstdint>
 #include <span>
 

@@ -4,9 +4,9 @@
 
 namespace zeltra {
 
-// Where the program owns its console (Windows, started outside a terminal): hides the program's
-// windows, which would cover the console, and waits until the user presses Enter. From a
-// terminal, with no console, and on Linux it returns at once.
+// Where a person can read and answer the program's own console (base/fatal_console_reader.hpp):
+// hides the program's other windows, which would cover it, and waits until the user presses
+// Enter. Anywhere else, and on Linux, it returns at once. The music is silenced before (base/fatal.hpp).
 void hold_fatal_message();
 
 }  // namespace zeltra

@@ -5,25 +5,44 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/fatal_console_reader.hpp"
+
 namespace zeltra {
 namespace {
 
-// The only process on its console: the console was made for it and closes with it. From a
-// terminal the shell shares it; with standard streams redirected there may be none at all.
-bool owns_console() {
+ConsoleFacts console_facts() {
     DWORD processes[2];
-    return GetConsoleProcessList(processes, 2) == 1;
+    // The count of every process on the console, even where more than fit the list.
+    const DWORD attached = GetConsoleProcessList(processes, 2);
+    // A console handle answers GetConsoleMode; the NUL device, also a character device, does not.
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    const bool error_on_console = error != nullptr && error != INVALID_HANDLE_VALUE &&
+                                  GetFileType(error) == FILE_TYPE_CHAR && GetConsoleMode(error, &mode) != 0;
+    const HWND window = GetConsoleWindow();
+    return ConsoleFacts{attached, error_on_console, window != nullptr && IsWindowVisible(window) != 0};
 }
 
-// The fullscreen window would stay over the console. A window of this thread is hidden at once;
-// one of another thread when that thread next reads its messages.
-BOOL CALLBACK hide_own_window(HWND window, LPARAM /*unused*/) {
+// The fullscreen window would stay over the console. Windows registers the console's window as
+// the first process's on it, so it is passed over by handle. A window of this thread is hidden at
+// once; one of another thread when that thread next reads its messages.
+BOOL CALLBACK hide_show_window(HWND window, LPARAM console) {
     DWORD process = 0;
     const DWORD thread = GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
+    if (window == reinterpret_cast<HWND>(console) || process != GetCurrentProcessId() || !IsWindowVisible(window)) {
+        return TRUE;
+    }
     if (thread == GetCurrentThreadId()) ShowWindow(window, SW_HIDE);
     else ShowWindowAsync(window, SW_HIDE);
     return TRUE;
+}
+
+// A window whose thread no longer reads its messages (it waits for the music player a fatal on
+// the audio thread holds) keeps showing: the console goes above it.
+void bring_forward(HWND console) {
+    EnumWindows(hide_show_window, reinterpret_cast<LPARAM>(console));
+    SetWindowPos(console, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(console);
 }
 
 void wait_for_enter() {
@@ -44,9 +63,8 @@ void wait_for_enter() {
 }  // namespace
 
 void hold_fatal_message() {
-    if (!owns_console()) return;
-    EnumWindows(hide_own_window, 0);
-    SetForegroundWindow(GetConsoleWindow());
+    if (!reader_can_answer(console_facts())) return;
+    bring_forward(GetConsoleWindow());
     SetConsoleTitleW(L"zeltra demo stopped");
     std::fputs("Press Enter to close this window.\n", stderr);
     std::fflush(stderr);

@@ -3,9 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
+#include "audio/holds_within.hpp"
 #include "audio/xm_fixture.hpp"
+#include "base/fatal.hpp"
 
 namespace zeltra {
 namespace {
@@ -74,6 +82,34 @@ TEST(OutputCallback, AnEmptyBufferRendersNothing) {
     const SharedPlayer player(test::make_player(test::stereo_module(), 48000.0f));
     audio_data_callback(player, 2, {});
     EXPECT_EQ(player.position(), (TrackerPosition{0, 0}));
+}
+
+// A fatal on another thread may hold the player while its message waits for the user: from the
+// fatal's start the callback neither waits for the player nor plays on.
+TEST(OutputCallbackDeathTest, GivesSilenceWithoutThePlayerOnceAFatalStopHasBegun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const SharedPlayer player(test::make_player(test::stereo_module(), 48000.0f));
+            const PlayerLock failing_thread = player.lock();
+            begin_fatal_stop();
+            std::vector<float> slots(512, -9.0f);
+            std::atomic<bool> filled{false};
+            std::thread([&] {
+                audio_data_callback(player, 2, slots);
+                filled = true;
+            }).detach();
+            if (!test::holds_within(std::chrono::seconds(10), [&] { return filled.load(); })) {
+                std::fputs("the callback waits for the player the failing thread holds\n", stderr);
+                std::_Exit(2);
+            }
+            if (!std::all_of(slots.begin(), slots.end(), [](float slot) { return slot == 0.0f; })) {
+                std::fputs("the callback did not fill its buffer with silence\n", stderr);
+                std::_Exit(3);
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

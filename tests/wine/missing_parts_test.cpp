@@ -1,7 +1,7 @@
 // What a user meets when the program lacks a part of what it needs: on Windows Dawn's DLL or
-// the Visual C++ runtime that DLL needs, on both platforms a Vulkan driver. The program itself must name what is
-// missing and what to install, and, on a console that closes with it (a start from Explorer),
-// keep the message until the user has read it.
+// the Visual C++ runtime that DLL needs, or libxmp's DLL, missing or wrong; on both platforms a
+// Vulkan driver. The program itself must name what is missing and what to do, and, on a console
+// that closes with it (a start from Explorer), keep the message until the user has read it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include "app/program_fixture.hpp"
 #include "headless/child_process.hpp"
 #include "headless/headless_session.hpp"
+#include "wine/unpacked_release.hpp"
 #include "wine/windows_output.hpp"
 
 namespace zeltra {
@@ -23,9 +24,15 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::filesystem::path built_program = ZELTRA_WINDOWS_PROGRAM;
+const std::filesystem::path stand_ins = ZELTRA_STAND_INS;
+const std::string where_libraries_load = "\n    at src/base/program_libraries_windows.cpp:";
 const std::string runtime_advice =
     "missing: webgpu_wrapper.dll needs the Microsoft Visual C++ 2015-2022 Redistributable (x64); install it from "
-    "https://aka.ms/vs/17/release/vc_redist.x64.exe\n    at src/gpu/dawn_library_windows.cpp:";
+    "https://aka.ms/vs/17/release/vc_redist.x64.exe" +
+    where_libraries_load;
+const std::string replace_libxmp =
+    "put back the libxmp.dll that came with zeltra_demo.exe, or a 64-bit Windows build of libxmp 4.5 or later "
+    "(see notices/libxmp.txt)";
 
 // A copy of the program in a folder of its own, with libxmp's DLL but without Dawn's.
 std::filesystem::path program_without_dawn(const std::string& name) {
@@ -40,8 +47,8 @@ std::filesystem::path program_without_dawn(const std::string& name) {
 
 std::string without_dawn_message(const std::filesystem::path& program) {
     return "fatal error: webgpu_wrapper.dll is missing from " + windows_path(program.parent_path()) +
-           ": it comes with zeltra_demo.exe; unpack the whole release into one folder and run the program there\n"
-           "    at src/gpu/dawn_library_windows.cpp:";
+           ": it comes with zeltra_demo.exe; unpack the whole release into one folder and run the program there" +
+           where_libraries_load;
 }
 
 class MissingPartTest : public testing::Test {
@@ -131,6 +138,45 @@ TEST_F(MissingPartTest, WithoutTheVisualCppRuntimeNamesItsMissingFilesAndTheInst
     }
 }
 
+// The release as a user unpacked it, with a DLL taken away or a wrong one put beside the program;
+// the program still starts, and names the file and what to do.
+TEST_F(MissingPartTest, WithADllOfTheReleaseMissingOrWrongNamesItAndWhatToDo) {
+    struct Change {
+        const char* name;
+        const char* removed;  // from the release's folder, or nullptr
+        std::filesystem::path added;  // a stand-in put beside the program, or empty
+        const char* overrides;
+        // The message in the order said, "{folder}" for the program's folder.
+        std::vector<std::string> said;
+    };
+    const Change changes[] = {
+        {"without_libxmp", "libxmp.dll", {}, "", {"libxmp.dll is missing from {folder}: " + replace_libxmp}},
+        {"partial_libxmp", nullptr, stand_ins / "partial_libxmp" / "libxmp.dll", "",
+         {"libxmp.dll in {folder} has no function xmp_",
+          ", which zeltra_demo.exe calls: it is not a build the program can use; " + replace_libxmp}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const auto folder = unpack_release(artefacts_folder() / change.name);
+        ASSERT_FALSE(folder.empty());
+        if (change.removed != nullptr) std::filesystem::remove(folder / change.removed);
+        if (!change.added.empty()) {
+            ASSERT_TRUE(std::filesystem::exists(change.added)) << change.added << " is missing: run scripts/build-windows.sh";
+            std::filesystem::copy_file(change.added, folder / change.added.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        start(change.name, folder / "zeltra_demo.exe", "", change.overrides);
+        EXPECT_EQ(program_->wait_for_exit(180s), std::optional<int>(1)) << program_stderr();
+        std::vector<std::string> said = change.said;
+        for (auto& part : said) {
+            if (const auto at = part.find("{folder}"); at != std::string::npos) part.replace(at, 8, windows_path(folder));
+        }
+        said.front().insert(0, "fatal error: ");
+        said.back() += where_libraries_load;
+        expect_in_order(program_stderr(), said);
+    }
+}
+
 // On both platforms: under Wine without its vulkan-1.dll, on Linux with every Vulkan driver left
 // out by the Vulkan loader.
 TEST_F(MissingPartTest, WithoutVulkanSaysAGpuDriverWithVulkanIsNeeded) {
@@ -159,6 +205,25 @@ TEST_F(MissingPartTest, OnAConsoleOfItsOwnHidesTheWindowAndWaitsForEnter) {
     EXPECT_TRUE(window_named("^zeltra demo$", true).empty()) << "the program's window still covers the console";
     press_enter_in(console);
     EXPECT_EQ(program_->wait_for_exit(60s), std::optional<int>(1));
+}
+
+// Started where no person can answer its console, it ends at once with its status: with
+// CREATE_NO_WINDOW, or on a console of its own with standard error captured by its launcher.
+TEST_F(MissingPartTest, WhereNoOneCanAnswerEndsAtOnce) {
+    const auto captured = artefacts_folder() / "launched_captured.log";
+    const std::vector<std::string> launches[] = {{"no-window"}, {"captured", windows_path(captured)}};
+    for (const auto& launch : launches) {
+        SCOPED_TRACE(launch.front());
+        std::filesystem::remove(captured);
+        std::vector<std::string> command{ZELTRA_RUN_WINE, (stand_ins / "launcher.exe").string(), launch.front(),
+                                         windows_path(built_program)};
+        command.insert(command.end(), launch.begin() + 1, launch.end());
+        run("launched_" + launch.front(), command, {"WINEDLLOVERRIDES=vulkan-1=d"});
+        EXPECT_EQ(program_->wait_for_exit(180s), std::optional<int>(1)) << program_stderr();
+        EXPECT_TRUE(window_named("^zeltra demo stopped$").empty()) << "it waited for Enter";
+    }
+    expect_in_order(unix_lines(headless::read_file(captured.string())),
+                    {"fatal error: no Vulkan adapter can present to the window ("});
 }
 
 // Started from a terminal, here cmd.exe in a console, the message stays in the terminal.

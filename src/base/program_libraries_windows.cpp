@@ -1,4 +1,4 @@
-#include "gpu/dawn_library.hpp"
+#include "base/program_libraries.hpp"
 
 #include <windows.h>
 
@@ -9,13 +9,29 @@
 #include <vector>
 
 #include "base/fatal.hpp"
+#include "base/library_failure.hpp"
 
-namespace zeltra::gpu {
+namespace zeltra {
 namespace {
 
-constexpr std::string_view dawn_file = "webgpu_wrapper.dll";
-// What webgpu_wrapper.dll imports of the Visual C++ 2015-2022 runtime, which a fresh Windows lacks.
+// Dawn's DLL imports these of the Visual C++ 2015-2022 runtime, which a fresh Windows lacks.
 constexpr std::array<std::string_view, 3> runtime_files{"VCRUNTIME140.dll", "VCRUNTIME140_1.dll", "MSVCP140.dll"};
+
+// The DLLs the program imports delay-loaded (cmake/DelayLoad.cmake) and the functions it calls
+// from each that a replacement may lack. MinGW's linker leaves the image's delay-load directory
+// empty, so the program cannot read them from its own image.
+struct DelayLoaded {
+    std::string_view file;
+    std::vector<std::string_view> functions;
+};
+
+const std::array<DelayLoaded, 2> delay_loaded{
+    DelayLoaded{"webgpu_wrapper.dll", {}},
+    // What src/audio calls.
+    DelayLoaded{"libxmp.dll",
+                {"xmp_create_context", "xmp_free_context", "xmp_load_module_from_memory", "xmp_get_module_info",
+                 "xmp_set_player", "xmp_start_player", "xmp_play_frame", "xmp_get_frame_info", "xmp_restart_module"}},
+};
 
 std::filesystem::path program_folder() {
     std::wstring path(MAX_PATH, L'\0');
@@ -55,16 +71,6 @@ std::vector<std::string_view> missing_runtime_files() {
     return missing;
 }
 
-// "A", "A and B", "A, B and C".
-std::string listed(const std::vector<std::string_view>& names) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-        text += names[i];
-    }
-    return text;
-}
-
 std::string system_message(DWORD error) {
     char* text = nullptr;
     const DWORD length = FormatMessageA(
@@ -77,30 +83,31 @@ std::string system_message(DWORD error) {
     return message;
 }
 
-// Why the DLL beside the program would not load, in words that say what to do.
-std::string load_failure(const std::filesystem::path& folder, DWORD error) {
-    if (!std::filesystem::exists(folder / dawn_file)) {
-        return std::string(dawn_file) + " is missing from " + utf8(folder) +
-               ": it comes with zeltra_demo.exe; unpack the whole release into one folder and run the program there";
-    }
-    const auto missing = missing_runtime_files();
-    if (!missing.empty()) {
-        return listed(missing) + (missing.size() == 1 ? " is" : " are") + " missing: " + std::string(dawn_file) +
-               " needs the Microsoft Visual C++ 2015-2022 Redistributable (x64); install it from "
-               "https://aka.ms/vs/17/release/vc_redist.x64.exe";
-    }
-    return std::string(dawn_file) + " cannot be loaded: " + system_message(error);
-}
-
 }  // namespace
 
-// Loaded from the program's own folder; the calls through the delay-load library then find it
-// loaded under its name.
-void load_dawn_library() {
+// Loaded from the program's own folder; the delay-load helper then finds each loaded under its name.
+void load_program_libraries() {
     const auto folder = program_folder();
-    if (load_quietly((folder / dawn_file).wstring(), LOAD_WITH_ALTERED_SEARCH_PATH) == nullptr) {
-        fatal_stop(load_failure(folder, GetLastError()));
+    for (const DelayLoaded& import : delay_loaded) {
+        LibraryFailure failure;
+        failure.file = import.file;
+        failure.folder = utf8(folder);
+        failure.present = true;
+        const HMODULE module = load_quietly((folder / import.file).wstring(), LOAD_WITH_ALTERED_SEARCH_PATH);
+        if (module == nullptr) {
+            failure.error = GetLastError();
+            failure.system_message = system_message(failure.error);
+            failure.present = std::filesystem::exists(folder / import.file);
+            failure.missing_runtime_files = missing_runtime_files();
+            fatal_stop(library_failure_message(failure));
+        }
+        for (const std::string_view function : import.functions) {
+            if (GetProcAddress(module, std::string(function).c_str()) == nullptr) {
+                failure.missing_function = function;
+                fatal_stop(library_failure_message(failure));
+            }
+        }
     }
 }
 
-}  // namespace zeltra::gpu
+}  // namespace zeltra
