@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "capture/beam_lines.hpp"
 #include "capture/picture_likeness.hpp"
 #include "demo/frame/render_size.hpp"
@@ -46,16 +48,16 @@ void expect_picture_shown(const ShownFrame& frame, const ExpectedFrame& expected
     const FinalPassValues values{.blur = expected.blur, .brightness = expected.brightness};
     const Difference off = difference(frame.rgba, through_final_pass(shown_alone, values, frame.beneath), compared);
     // lavapipe places a sample a hair off the texel's centre and blends in fixed point, which
-    // rounds a channel by up to 2; blurred, it filters with fixed-point weights. A wrong, stuck
-    // or mirrored slide is tens off.
+    // rounds a channel by up to 2; blurred, it filters with fixed-point weights. Another slide
+    // is off by far more, somewhere if not on average.
     const bool matches = expected.blur == 0.0f ? off.off_by_more_than_two == 0 : off.mean <= 0.5 && off.largest <= 8;
     if (matches) return;
     const Likeness seen = nearest_picture(frame.rgba, values, frame.beneath, compared);
-    ADD_FAILURE() << frame.where << ": expected " << picture << ", looks like " << seen.picture << " (off by "
-                  << off.mean << " a channel on average, " << seen.picture << " by " << seen.mean << "); with blur "
-                  << expected.blur << " and brightness " << expected.brightness << ", " << off.off_by_more_than_two
-                  << " channels of " << off.channels << " differ from " << picture << " by more than 2, by up to "
-                  << off.largest;
+    ADD_FAILURE() << fmt::format(
+        "{}: expected {}, looks like {} (off by {:.1f} a channel on average, {} by {:.1f}); with blur {} and "
+        "brightness {}, {} channels of {} differ from {} by more than 2, by up to {}",
+        frame.where, picture, seen.picture, off.mean, seen.picture, seen.mean, expected.blur, expected.brightness,
+        off.off_by_more_than_two, off.channels, picture, off.largest);
 }
 
 // Pixels, columns [left, right) and rows [top, bottom).
