@@ -6,14 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "capture/beam_lines.hpp"
-#include "capture/source_pictures.hpp"
+#include "capture/picture_likeness.hpp"
 #include "demo/frame/render_size.hpp"
-#include "support/srgb_encoding.hpp"
 
 namespace zeltra::test {
 namespace {
@@ -39,93 +39,25 @@ double share(std::size_t part, std::size_t whole) {
     return whole ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
 }
 
-// Bilinear, clamped to the edges, in linear light; `linear` holds three channels a texel.
-std::array<double, 3> sample(const std::vector<float>& linear, double u, double v) {
-    const double x = u * WIDTH - 0.5;
-    const double y = v * HEIGHT - 0.5;
-    const int x0 = static_cast<int>(std::floor(x));
-    const int y0 = static_cast<int>(std::floor(y));
-    const double fx = x - x0;
-    const double fy = y - y0;
-    std::array<double, 3> sum{};
-    for (int dy = 0; dy <= 1; ++dy) {
-        for (int dx = 0; dx <= 1; ++dx) {
-            const int cx = std::clamp(x0 + dx, 0, WIDTH - 1);
-            const int cy = std::clamp(y0 + dy, 0, HEIGHT - 1);
-            const double weight = (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy);
-            const std::size_t at = 3 * (static_cast<std::size_t>(cy) * WIDTH + cx);
-            for (int c = 0; c < 3; ++c) sum[c] += weight * linear[at + c];
-        }
-    }
-    return sum;
-}
-
-// A picture as the final pass shows it alone: nine taps scaled about the centre by 1 + i x blur,
-// brightened by 1 + blur, at alpha 1 (without blur one plain sample, its alpha as stored), the
-// brightness added to all four channels, and the whole blended by its alpha over the black of a
-// frame not drawn on before.
-std::vector<std::uint8_t> through_final_pass(const std::vector<std::uint8_t>& picture, float blur, float brightness) {
-    std::vector<float> linear(PIXELS * 3);
-    for (std::size_t i = 0; i < PIXELS; ++i) {
-        for (std::size_t c = 0; c < 3; ++c) linear[3 * i + c] = static_cast<float>(srgb_to_linear(picture[4 * i + c] / 255.0));
-    }
-    const int taps = blur == 0.0f ? 0 : 4;
-    std::vector<std::uint8_t> shown(picture.size(), 255);
-    for (int row = 0; row < HEIGHT; ++row) {
-        for (int column = 0; column < WIDTH; ++column) {
-            const double u = (column + 0.5) / WIDTH, v = (row + 0.5) / HEIGHT;
-            std::array<double, 3> sum{};
-            for (int tap = -taps; tap <= taps; ++tap) {
-                const double scale = 1 + tap * double{blur};
-                const auto texel = sample(linear, (u - 0.5) * scale + 0.5, (v - 0.5) * scale + 0.5);
-                for (int c = 0; c < 3; ++c) sum[c] += texel[c] / (2 * taps + 1);
-            }
-            const std::size_t at = 4 * (static_cast<std::size_t>(row) * WIDTH + column);
-            const double stored_alpha = taps == 0 ? picture[at + 3] / 255.0 : 1.0;
-            const double alpha = std::clamp(stored_alpha + brightness, 0.0, 1.0);
-            for (int c = 0; c < 3; ++c) {
-                const double colour = std::clamp(sum[c] * (1 + blur) + brightness, 0.0, 1.0);
-                shown[at + c] = static_cast<std::uint8_t>(linear_to_srgb8(colour * alpha));
-            }
-        }
-    }
-    return shown;
-}
-
-// The frame against its slide through the final pass, at the pixels `compared` picks.
-void expect_slide_shown(const std::vector<std::uint8_t>& rgba, const ExpectedFrame& expected,
-                        const std::function<bool(int column, int row)>& compared) {
-    const std::vector<std::uint8_t> slide = source_picture(std::string("assets/") + expected.slide);
-    ASSERT_EQ(slide.size(), rgba.size());
-    const std::vector<std::uint8_t> shown = through_final_pass(slide, expected.blur, expected.brightness);
-    std::size_t channels = 0, off_by_more_than_two = 0;
-    int largest = 0;
-    double total = 0;
-    for (int row = 0; row < HEIGHT; ++row) {
-        for (int column = 0; column < WIDTH; ++column) {
-            if (!compared(column, row)) continue;
-            const std::size_t at = 4 * (static_cast<std::size_t>(row) * WIDTH + column);
-            for (std::size_t c = 0; c < 3; ++c) {
-                const int difference = std::abs(int{rgba[at + c]} - int{shown[at + c]});
-                ++channels;
-                off_by_more_than_two += difference > 2;
-                largest = std::max(largest, difference);
-                total += difference;
-            }
-        }
-    }
-    const std::string what = std::string(expected.slide) + " with blur " + std::to_string(expected.blur) +
-                             " and brightness " + std::to_string(expected.brightness);
-    if (expected.blur == 0.0f) {
-        // lavapipe places a sample a hair off the texel's centre and blends in fixed point, which
-        // rounds a channel by up to 2.
-        EXPECT_EQ(off_by_more_than_two, 0u) << what << ": " << off_by_more_than_two
-                                            << " channels differ by more than 2, by up to " << largest;
-        return;
-    }
-    // The GPU filters with fixed-point weights; a wrong, stuck or mirrored slide is tens off.
-    EXPECT_LE(total / static_cast<double>(std::max<std::size_t>(channels, 1)), 0.5) << what << ", up to " << largest;
-    EXPECT_LE(largest, 8) << what;
+// The frame against the expected picture through the final pass, at the pixels `compared`
+// picks; when they differ, which picture the frame is nearest to.
+void expect_picture_shown(const ShownFrame& frame, const ExpectedFrame& expected, const PixelFilter& compared) {
+    const std::string picture = expected.slide ? expected.slide : NOTHING_DRAWN;
+    const std::vector<std::uint8_t> shown_alone = show_picture(picture);
+    ASSERT_EQ(shown_alone.size(), frame.rgba.size()) << frame.where << ": " << picture;
+    const FinalPassValues values{.blur = expected.blur, .brightness = expected.brightness};
+    const Difference off = difference(frame.rgba, through_final_pass(shown_alone, values, frame.beneath), compared);
+    // lavapipe places a sample a hair off the texel's centre and blends in fixed point, which
+    // rounds a channel by up to 2; blurred, it filters with fixed-point weights. Another slide
+    // is off by far more, somewhere if not on average.
+    const bool matches = expected.blur == 0.0f ? off.off_by_more_than_two == 0 : off.mean <= 0.5 && off.largest <= 8;
+    if (matches) return;
+    const Likeness seen = nearest_picture(frame.rgba, values, frame.beneath, compared);
+    ADD_FAILURE() << fmt::format(
+        "{}: expected {}, looks like {} (off by {:.1f} a channel on average, {} by {:.1f}); with blur {} and "
+        "brightness {}, {} channels of {} differ from {} by more than 2, by up to {}",
+        frame.where, picture, seen.picture, off.mean, seen.picture, seen.mean, expected.blur, expected.brightness,
+        off.off_by_more_than_two, off.channels, picture, off.largest);
 }
 
 // Pixels, columns [left, right) and rows [top, bottom).
@@ -149,12 +81,12 @@ Rectangle copy_reach(bool left, float blur) {
             static_cast<int>(std::ceil(row(-0.55 * grow))) + 1};
 }
 
-void expect_effect(const std::vector<std::uint8_t>& rgba, const ExpectedFrame& expected) {
+void expect_effect(const ShownFrame& frame, const ExpectedFrame& expected) {
     const Rectangle copy = copy_reach(expected.look != FrameLook::BoltsRight, expected.blur);
     std::size_t inside = 0, beside = 0, above_or_below = 0, red = 0, green = 0, blue = 0;
     for (int row = 0; row < HEIGHT; ++row) {
         for (int column = 0; column < WIDTH; ++column) {
-            const Rgb c = pixel(rgba, static_cast<std::size_t>(row) * WIDTH + column);
+            const Rgb c = pixel(frame.rgba, static_cast<std::size_t>(row) * WIDTH + column);
             if (spread(c) < COLOURFUL_SPREAD) continue;
             if (!copy.contains(column, row)) {
                 ++(column >= copy.left && column < copy.right ? above_or_below : beside);
@@ -165,8 +97,8 @@ void expect_effect(const std::vector<std::uint8_t>& rgba, const ExpectedFrame& e
             ++(largest == c.r ? red : largest == c.g ? green : blue);
         }
     }
-    EXPECT_GE(share(inside, PIXELS), 0.005) << "too little of the effect shows in its copy";
-    EXPECT_EQ(beside + above_or_below, 0u) << "colour outside the effect's copy, columns " << copy.left << " to "
+    EXPECT_GE(share(inside, PIXELS), 0.005) << frame.where << ": too little of the effect shows in its copy";
+    EXPECT_EQ(beside + above_or_below, 0u) << frame.where << ": colour outside the effect's copy, columns " << copy.left << " to "
                                            << copy.right << " and rows " << copy.top << " to " << copy.bottom << ": "
                                            << beside << " pixels beside it, " << above_or_below
                                            << " above or below it";
@@ -174,19 +106,20 @@ void expect_effect(const std::vector<std::uint8_t>& rgba, const ExpectedFrame& e
     switch (expected.look) {
         case FrameLook::DiscsLeft:  // every hue of the rainbow
             EXPECT_GE(std::min({red_share, green_share, blue_share}), 0.1)
-                << red_share << ' ' << green_share << ' ' << blue_share;
+                << frame.where << ": the discs' hues " << red_share << ' ' << green_share << ' ' << blue_share;
             break;
         case FrameLook::BoltsRight:  // red and blue, hardly any green
-            EXPECT_GE(std::min(red_share, blue_share), 0.2) << red_share << ' ' << blue_share;
-            EXPECT_LE(green_share, 0.05);
+            EXPECT_GE(std::min(red_share, blue_share), 0.2)
+                << frame.where << ": the bolts' red and blue " << red_share << ' ' << blue_share;
+            EXPECT_LE(green_share, 0.05) << frame.where << ": green in the bolts";
             break;
         case FrameLook::OceanLeft:  // blue sea and sky
-            EXPECT_GE(blue_share, 0.6);
+            EXPECT_GE(blue_share, 0.6) << frame.where << ": blue in the ocean";
             break;
-        default: FAIL() << "not an effect";
+        default: FAIL() << frame.where << ": not an effect";
     }
-    SCOPED_TRACE("the backdrop outside the effect's copy");
-    expect_slide_shown(rgba, expected, [&](int column, int row) { return !copy.contains(column, row); });
+    const ShownFrame backdrop{frame.rgba, frame.beneath, frame.seconds, frame.where + ", the backdrop beside the copy"};
+    expect_picture_shown(backdrop, expected, [&](int column, int row) { return !copy.contains(column, row); });
 }
 
 // The beams light the smoke red, green, blue and yellow, in that order; a pixel is in a beam's
@@ -210,13 +143,13 @@ constexpr double BEAM_LINE_WIDTH = 6.0;
 constexpr double OTHER_BEAMS_WIDTH = 18.0;
 constexpr std::size_t LIT_ALONG_AXIS = 400;
 
-void expect_smoke(const std::vector<std::uint8_t>& rgba, std::size_t beams, double seconds) {
-    const BeamBands lines = beam_bands(beams, seconds, BEAM_LINE_WIDTH);
-    const BeamBands others = beam_bands(beams, seconds, OTHER_BEAMS_WIDTH);
+void expect_smoke(const ShownFrame& frame, std::size_t beams) {
+    const BeamBands lines = beam_bands(beams, frame.seconds, BEAM_LINE_WIDTH);
+    const BeamBands others = beam_bands(beams, frame.seconds, OTHER_BEAMS_WIDTH);
     std::array<std::size_t, BEAM_COUNT> lit{}, along_axis{};
     std::size_t dark = 0;
     for (std::size_t i = 0; i < PIXELS; ++i) {
-        const Rgb c = pixel(rgba, i);
+        const Rgb c = pixel(frame.rgba, i);
         if (std::max({c.r, c.g, c.b}) < 24) ++dark;
         const auto beam = beam_hue(c);
         if (!beam) continue;
@@ -225,29 +158,31 @@ void expect_smoke(const std::vector<std::uint8_t>& rgba, std::size_t beams, doub
         for (std::size_t k = 0; k < BEAM_COUNT; ++k) near_another = near_another || (k != *beam && others.near[k][i]);
         along_axis[*beam] += lines.near[*beam][i] && !near_another;
     }
-    EXPECT_GE(share(dark, PIXELS), 0.5) << "the smoke stands in the dark";
+    EXPECT_GE(share(dark, PIXELS), 0.5) << frame.where << ": the smoke stands in the dark";
     for (std::size_t k = 0; k < beams; ++k) {
         EXPECT_GE(along_axis[k], LIT_ALONG_AXIS)
-            << "beam " << k + 1 << " (" << BEAM_COLOURS[k] << ") of " << beams << " lights " << along_axis[k]
+            << frame.where << ": beam " << k + 1 << " (" << BEAM_COLOURS[k] << ") of " << beams << " lights " << along_axis[k]
             << " pixels along its axis; pixels in each beam's colour along its axis: " << along_axis[0] << ", "
             << along_axis[1] << ", " << along_axis[2] << ", " << along_axis[3];
     }
     // The colours of beams still to come are zero; yellow also comes of red and green glows.
     for (std::size_t later = beams; later < BEAM_COUNT - 1; ++later) {
-        EXPECT_EQ(lit[later], 0u) << "beam " << later + 1 << " (" << BEAM_COLOURS[later] << ") shows with " << beams;
+        EXPECT_EQ(lit[later], 0u) << frame.where << ": beam " << later + 1 << " (" << BEAM_COLOURS[later] << ") shows with " << beams;
     }
 }
 
 }  // namespace
 
-void expect_frame_looks(const std::vector<std::uint8_t>& rgba, const ExpectedFrame& expected, double seconds) {
-    ASSERT_EQ(rgba.size(), 4 * PIXELS);
+void expect_frame_looks(const ShownFrame& frame, const ExpectedFrame& expected) {
+    ASSERT_EQ(frame.rgba.size(), 4 * PIXELS) << frame.where;
+    ASSERT_TRUE(frame.beneath.empty() || frame.beneath.size() == frame.rgba.size()) << frame.where;
     switch (expected.look) {
-        case FrameLook::Slide: expect_slide_shown(rgba, expected, [](int, int) { return true; }); break;
+        case FrameLook::Slide:
+        case FrameLook::Blank: expect_picture_shown(frame, expected, [](int, int) { return true; }); break;
         case FrameLook::DiscsLeft:
         case FrameLook::BoltsRight:
-        case FrameLook::OceanLeft: expect_effect(rgba, expected); break;
-        case FrameLook::Smoke: expect_smoke(rgba, expected.beams, seconds); break;
+        case FrameLook::OceanLeft: expect_effect(frame, expected); break;
+        case FrameLook::Smoke: expect_smoke(frame, expected.beams); break;
     }
 }
 
