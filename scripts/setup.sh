@@ -59,7 +59,7 @@ done
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
   timeout 600 apt-get update -qq || fail "apt-get update failed"
-  DEBIAN_FRONTEND=noninteractive timeout 1800 apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+  DEBIAN_FRONTEND=noninteractive timeout 3600 apt-get install -y -qq --no-install-recommends "${missing[@]}" \
     >/dev/null || fail "cannot install ${missing[*]}"
 fi
 # The software GPU for machines without one.
