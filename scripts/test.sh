@@ -3,6 +3,30 @@
 # UndefinedBehaviorSanitizer, and runs every test. The sanitized build leaves out the tests that
 # run the whole program: their limits are in seconds of a real run, which ASan makes slower.
 set -euo pipefail
+# The run goes on in a process group of its own, which a Ctrl+C or a TERM of this script ends
+# whole: ctest, the tests' displays, sound servers and Wine, apt. (Wine's server leaves the
+# group; run_wine.sh ends it.) A command run in the background ignores Ctrl+C, and the
+# caller's group is not the run's to end.
+if [ -z "${ZELTRA_TEST_RUN:-}" ]; then
+  ZELTRA_TEST_RUN=$$ setsid bash "$0" "$@" &
+  run=$!
+  stop() {
+    trap '' INT TERM
+    kill -TERM -- "-$run" 2>/dev/null
+    for _ in $(seq 60); do
+      ps --no-headers --format stat --pgroup "$run" | grep --quiet --invert-match '^Z' || exit "$1"
+      sleep 0.5
+    done
+    echo "test.sh: processes of the run did not end within 30 s of a TERM: killed" >&2
+    kill -KILL -- "-$run" 2>/dev/null
+    exit "$1"
+  }
+  trap 'stop 130' INT
+  trap 'stop 143' TERM
+  status=0
+  wait "$run" || status=$?
+  exit "$status"
+fi
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh

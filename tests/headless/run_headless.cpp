@@ -2,6 +2,8 @@
 // the command ends:
 //   run_headless PROGRAM [ARGUMENT...]
 // The command writes to this program's output, and its exit status is this program's.
+#include <signal.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +25,12 @@ int main(int argc, char** argv) {
     options.stdout_path = "";
     options.stderr_path = "";
     zeltra::headless::ChildProcess command(options);
-    // Past this the command is stopped rather than left running after a test's time-out.
+    // Past this the command is stopped rather than left running after a test's time-out. It gets
+    // time to end what it started (run_wine.sh its Wine prefix) before it is killed.
     const auto status = command.wait_for_exit(std::chrono::minutes(10));
-    if (!status) std::fputs("run_headless: the command did not end within 10 minutes\n", stderr);
-    return status.value_or(EXIT_FAILURE);
+    if (status) return *status;
+    std::fputs("run_headless: the command did not end within 10 minutes\n", stderr);
+    command.send_signal(SIGTERM);
+    command.wait_for_exit(std::chrono::seconds(30));
+    return EXIT_FAILURE;
 }
