@@ -17,12 +17,19 @@ for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 # Debian has no MinGW builds of SDL2, libxmp, libpng, libjpeg-turbo or Google Benchmark; their
-# source packages build with the toolchain.
+# source packages build with the toolchain. They come from where the machine's binary packages
+# come from, in whichever form its sources are written; a machine listing them already needs no
+# file of the project's.
+source scripts/apt-sources.sh
 sources_list=/etc/apt/sources.list.d/zeltra-deb-src.sources
-if [ ! -f "$sources_list" ]; then
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$sources_list" ||
-    fail "cannot add Debian's source packages to apt's sources"
+suites=(bookworm bookworm-updates bookworm-security)
+source_stanzas=$(apt_missing_source_stanzas "$sources_list" "${suites[@]}")
+if [ -z "$source_stanzas" ] && [ -f "$sources_list" ]; then
+  rm "$sources_list"
   timeout 600 apt-get update -qq || fail "apt-get update failed"
+elif [ -n "$source_stanzas" ] && [ -n "$(apt_missing_source_stanzas none "${suites[@]}")" ]; then
+  echo "build-windows: adding Debian's source packages to apt's sources ($sources_list)"
+  apt_add_sources_file "$sources_list" "$source_stanzas" || fail "cannot add Debian's source packages to apt's sources"
 fi
 if ((${#missing[@]})); then
   echo "build-windows: installing ${missing[*]}"

@@ -4,7 +4,8 @@
 # saves a screenshot to build/headless-screenshot.png and ends the demo with Escape.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh >&2
+# lavapipe only where the demo runs on it; the tests always do.
+bash scripts/setup.sh --lavapipe-if-needed >&2
 bash scripts/build.sh >&2
 program=build/src/app/zeltra_demo
 
