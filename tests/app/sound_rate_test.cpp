@@ -80,9 +80,11 @@ TEST_P(SoundRate, PlaysTheMusicAtTheSinksRateAndEndsWithStatusZeroOnEscape) {
     EXPECT_GE(music.match.matched_seconds, least_matched_seconds)
         << "of " << static_cast<double>(heard.size() / 2) / rate.sink << " s recorded; best window correlation "
         << music.match.best_correlation;
-    // A render at a fraction of the device's rate loses the top band (86 dB under the music at a
-    // 64 kHz device rendered at 32 kHz); a gap's click may add to it.
-    EXPECT_GT(music.top_band_db, music.render_top_band_db - 6.0) << "the 17-23 kHz band against the rest, in dB";
+    // A render at a fraction of the device's rate loses the top band: 125 dB under the music at a
+    // 64 kHz device rendered at 32 kHz, against 54 dB in the offline render. Measured over the
+    // recording's short gap-free stretches it wanders by several dB (10 dB under Wine at 192 kHz,
+    // where 1.25 s ran without a gap), so the margin is wide but far inside the loss.
+    EXPECT_GT(music.top_band_db, music.render_top_band_db - 20.0) << "the 17-23 kHz band against the rest, in dB";
     if (rate.render != rate.sink) {
         EXPECT_LT(music.above_render_nyquist_db, -60.0) << "energy above " << rate.render / 2 << " Hz against below";
     }

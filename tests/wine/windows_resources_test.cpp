@@ -94,13 +94,13 @@ TEST_F(WindowsResources, IconIsTheCommittedOne) {
 }
 
 // The loader refuses a program whose imported DLL is missing before it can say a word: Dawn's
-// functions must come through delay-load thunks, which name them for the program to look up
-// itself (GNU ld lists no delay-load directory in the headers). libxmp is a DLL of its own,
-// which users may replace.
-TEST_F(WindowsResources, ImportsDawnOnlyThroughDelayLoadThunksAndLibxmpFromItsDll) {
+// and libxmp's functions must come through delay-load thunks, which name them for the program to
+// look up itself (GNU ld lists no delay-load directory in the headers). libxmp stays a DLL of its
+// own, which users may replace: the release's tests run the program without it.
+TEST_F(WindowsResources, ImportsDawnAndLibxmpOnlyThroughDelayLoadThunks) {
     const std::string headers = run({"x86_64-w64-mingw32-objdump", "-p", program});
-    EXPECT_EQ(headers.find("DLL Name: webgpu_wrapper.dll"), std::string::npos) << "imported at load time";
-    EXPECT_NE(headers.find("DLL Name: libxmp.dll"), std::string::npos) << "libxmp linked in";
+    EXPECT_EQ(headers.find("DLL Name: webgpu_wrapper.dll"), std::string::npos) << "Dawn imported at load time";
+    EXPECT_EQ(headers.find("DLL Name: libxmp.dll"), std::string::npos) << "libxmp imported at load time";
     EXPECT_NE(headless::read_file(program).find(std::string("wgpuCreateInstance\0", 19)), std::string::npos)
         << "no delay-load thunk names Dawn's functions";
 }
