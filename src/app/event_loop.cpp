@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/native_surface.hpp"
 #include "base/fatal.hpp"
 
 namespace zeltra {
@@ -16,6 +17,7 @@ void LoopControl::request_redraw(SDL_Window* window) const {
 EventLoop::EventLoop() {
     // Ctrl+C and SIGTERM keep their default meaning instead of becoming an ignored quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, native_video_driver());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fatal_stop(std::string("the event loop cannot be created: ") + SDL_GetError());
     }

@@ -7,6 +7,11 @@
 
 namespace zeltra {
 
+// The SDL video driver whose windows create_native_surface can present to. SDL would otherwise
+// fall back to a window of its own that no surface can use where the window system cannot be
+// reached, and the program would blame the surface instead of the display.
+const char* native_video_driver();
+
 // Empty when the window belongs to another window system or the implementation refuses.
 gpu::Surface create_native_surface(WGPUInstance instance, SDL_Window* window);
 

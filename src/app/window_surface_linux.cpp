@@ -18,6 +18,8 @@ std::optional<SDL_SysWMinfo> x11_info(SDL_Window* window) {
 
 }  // namespace
 
+const char* native_video_driver() { return "x11"; }
+
 gpu::Surface create_native_surface(WGPUInstance instance, SDL_Window* window) {
     const auto info = x11_info(window);
     if (!info) return {};

@@ -5,6 +5,8 @@
 
 namespace zeltra {
 
+const char* native_video_driver() { return "windows"; }
+
 gpu::Surface create_native_surface(WGPUInstance instance, SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

@@ -1,5 +1,6 @@
 #include "app/program_fixture.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -49,7 +50,11 @@ std::string ProgramTest::wait_for_window() {
         if (!program_->running()) break;
         std::this_thread::sleep_for(200ms);
     }
-    ADD_FAILURE() << "no window named \"zeltra demo\"; stderr:\n" << program_stderr();
+    int display_status = -1;
+    const auto display_size = run_xdotool({"getdisplaygeometry"}, display_status);
+    ADD_FAILURE() << "no window named \"zeltra demo\" (the display " << display_.name()
+                  << (display_status == 0 ? " answers, " + display_size : std::string(" does not answer\n"))
+                  << "); stderr:\n" << program_stderr();
     return {};
 }
 
@@ -74,12 +79,24 @@ std::string ProgramTest::screenshot(const std::string& name) {
 }
 
 headless::PixelStatistics ProgramTest::wait_for_first_slide(const std::string& name, std::chrono::seconds timeout) {
+    // The show follows the music, and the music moves only while the sound server takes it. Let
+    // run in short steps between looks, the slide's seven seconds cannot pass unseen however
+    // late the first frame comes; until the program has drawn at all, the steps are shorter still
+    // (start-up may be waiting on the server for the music to start).
     const auto deadline = std::chrono::steady_clock::now() + timeout;
+    headless::RgbImage screen;
     headless::PixelStatistics shown;
     do {
-        std::this_thread::sleep_for(2s);
-        shown = headless::pixel_statistics(screenshot(name));
+        const bool drawn = std::ranges::any_of(screen.samples, [](std::uint8_t sample) { return sample != 255; });
+        sound_.resume();
+        std::this_thread::sleep_for(drawn ? 300ms : 50ms);
+        sound_.pause();
+        std::this_thread::sleep_for(200ms);  // frames started before the pause show an earlier moment
+        screen = headless::grab_screen(display_.name());
+        shown = headless::pixel_statistics(screen);
     } while (!is_lit(shown) && program_->running() && std::chrono::steady_clock::now() < deadline);
+    const auto path = (artefacts_folder() / (name + ".png")).string();
+    EXPECT_TRUE(headless::write_rgb_png(screen, path)) << "screenshot " << path;
     return shown;
 }
 

@@ -43,8 +43,10 @@ protected:
 
     // The show opens on a blank picture and lights its first slide when the music reaches
     // order 0, row 24, about three seconds in: the screen once it shows that, or at `timeout`;
-    // the last screenshot is `name`.
+    // the last screenshot is `name`. It returns with the music held, and the show on that slide,
+    // until let_music_play().
     headless::PixelStatistics wait_for_first_slide(const std::string& name, std::chrono::seconds timeout);
+    void let_music_play() { sound_.resume(); }
 
     // The program's exit within `timeout`: status 0, and no error of its own, of the GPU or of
     // the X server on standard error.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,16 +26,18 @@ TEST_F(ProgramTest, PrintsCreditsLogsStartUpCoversTheScreenAndEndsOnEscape) {
     EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 1920x1080"), std::string::npos) << geometry;
 
-    const auto shown = wait_for_first_slide("show", 120s);
+    const auto shown = wait_for_first_slide("show", 300s);
     EXPECT_EQ(shown.pixel_count, 1920u * 1080u);
     EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
+    let_music_play();
     // Typed like Escape below, through the keyboard the X server fakes.
     xdotool({"key", "a"});
     xdotool({"key", "space"});
     EXPECT_FALSE(program_->wait_for_exit(2s).has_value()) << "another key must not end the program";
 
     xdotool({"key", "Escape"});
-    expect_clean_exit(20s);
+    // Read between frames, which a busy machine draws seconds apart.
+    expect_clean_exit(120s);
     EXPECT_EQ(program_stdout(), CREDITS_TEXT) << "nothing but the credits goes to standard output";
     expect_in_order(program_stderr(), {" INFO  zeltra_demo] hello world!", " INFO  zeltra_demo] Size ",
                                        " INFO  zeltra_demo] Setting up the GPU",
@@ -54,6 +57,22 @@ TEST_F(ProgramTest, EndsWithStatusZeroOnACloseRequestDuringStartUp) {
     // The request is read once start-up is over, which on a busy machine takes tens of seconds.
     expect_clean_exit(120s);
     EXPECT_EQ(program_stderr().find(" INFO "), std::string::npos) << "no info record without ZELTRA_LOG";
+}
+
+// Where no X server answers, the program must say that it cannot open its event loop rather than
+// make a window of some other kind and blame the surface.
+TEST(ProgramWithoutDisplayTest, StopsAtTheEventLoopNamingTheWindowSystem) {
+    std::filesystem::create_directories(artefacts_folder());
+    headless::ProcessOptions options;
+    options.arguments = {ZELTRA_PROGRAM};
+    options.environment_changes = {"DISPLAY="};
+    options.stdout_path = (artefacts_folder() / "no_display.stdout").string();
+    options.stderr_path = (artefacts_folder() / "no_display.stderr").string();
+    headless::ChildProcess program(options);
+    const auto status = program.wait_for_exit(60s);
+    const auto output = headless::read_file(options.stderr_path);
+    EXPECT_TRUE(status.has_value() && *status != 0) << output;
+    EXPECT_TRUE(output.starts_with("fatal error: the event loop cannot be created: x11 not available\n")) << output;
 }
 
 }  // namespace

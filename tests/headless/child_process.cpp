@@ -101,6 +101,7 @@ void ChildProcess::send_signal(int signal_number) {
 void ChildProcess::terminate() {
     if (status_ || pid_ <= 0) return;
     kill(pid_, SIGTERM);
+    kill(pid_, SIGCONT);  // a stopped child acts on the TERM only once it runs
     if (!wait_for_exit(std::chrono::seconds(5))) {
         kill(pid_, SIGKILL);
         wait_for_exit(std::chrono::seconds(5));

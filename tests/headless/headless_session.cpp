@@ -61,6 +61,10 @@ NullSoundServer::~NullSoundServer() {
     std::filesystem::remove_all(runtime_dir_, ignored);
 }
 
+void NullSoundServer::pause() { server_->send_signal(SIGSTOP); }
+
+void NullSoundServer::resume() { server_->send_signal(SIGCONT); }
+
 void NullSoundServer::stop() {
     server_->send_signal(SIGKILL);
     server_->wait_for_exit(std::chrono::seconds(5));

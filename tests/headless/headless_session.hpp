@@ -44,6 +44,10 @@ public:
     std::string streams() const;
     // Whether a client records from the server (the sink's monitor).
     bool has_recording() const;
+    // Stops and resumes the server: its clients can write no more sound, so a player that
+    // renders only what the server takes stands still.
+    void pause();
+    void resume();
     // Kills the server at once, as a crash would; its clients lose their connections.
     void stop();
 

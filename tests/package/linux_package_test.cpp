@@ -58,12 +58,13 @@ TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependenci
     EXPECT_TRUE(program_stdout().starts_with(CREDITS_TEXT)) << program_stdout();
 
     headless::SinkRecording recording(sound_, (artefacts_folder() / "package_sound.raw").string());
-    const auto shown = wait_for_first_slide("package_show", 120s);
+    const auto shown = wait_for_first_slide("package_show", 300s);
     EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
     // By now Dawn has opened the Vulkan loader and the driver, and SDL the sound server's
     // library: all the program loads.
     const auto outside = package::libraries_outside_dependencies(program_->pid(), package_name, ZELTRA_SOFTWARE_VULKAN_ICD);
     EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
+    let_music_play();
     // A fresh sink may hold back the first stream for up to two seconds.
     std::this_thread::sleep_for(4s);
     const std::vector<float> heard = recording.stop();
@@ -74,7 +75,8 @@ TEST_F(InstalledProgramTest, PlaysFromThePathWithOnlyTheLibrariesOfItsDependenci
         << "of the music in " << recorded_seconds << " s recorded; best window correlation " << music.match.best_correlation;
 
     xdotool({"key", "Escape"});
-    expect_clean_exit(60s);
+    // Read between frames, which a busy machine draws seconds apart.
+    expect_clean_exit(120s);
     EXPECT_EQ(program_stdout(), CREDITS_TEXT) << "nothing but the credits goes to standard output";
     expect_in_order(program_stderr(), {" INFO  zeltra_demo] hello world!", " INFO  zeltra_demo] Setting up the GPU",
                                        " INFO  zeltra_demo] Adapter ", " INFO  zeltra_demo] Surface formats",

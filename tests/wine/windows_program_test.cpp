@@ -121,7 +121,8 @@ TEST_P(WindowsProgramCopyTest, PrintsCreditsLogsStartUpShowsTheFirstSlidePlaysAn
     headless::SinkRecording recording(sound_, (artefacts_folder() / (named("windows_sound") + ".raw")).string());
     const auto shown = wait_for_first_slide(named("windows_show"), 300s);
     EXPECT_TRUE(is_lit(shown)) << "mean " << shown.mean << ", " << shown.non_black_count << " pixels not black";
-    // Lit, the title may still be clipped: it shows for seven seconds, time for a few more looks.
+    // Lit, the title may still be clipped in a frame drawn as it came in; with the music held,
+    // the slide stays for a few more looks.
     const auto show = (artefacts_folder() / (named("windows_show") + ".png")).string();
     std::string mismatch = first_slide_mismatch(headless::read_rgb_png(show));
     for (const auto until = std::chrono::steady_clock::now() + 5s;
@@ -130,6 +131,7 @@ TEST_P(WindowsProgramCopyTest, PrintsCreditsLogsStartUpShowsTheFirstSlidePlaysAn
         mismatch = first_slide_mismatch(headless::read_rgb_png(show));
     }
     EXPECT_EQ(mismatch, "");
+    let_music_play();
     // The music has played for seconds once the first slide shows; a fresh sink may hold back
     // the first stream for up to two.
     std::this_thread::sleep_for(6s);
@@ -146,7 +148,8 @@ TEST_P(WindowsProgramCopyTest, PrintsCreditsLogsStartUpShowsTheFirstSlidePlaysAn
         << music.match.best_correlation;
 
     xdotool({"key", "Escape"});
-    expect_clean_exit(60s);
+    // Read between frames, which Wine on a busy machine draws seconds apart.
+    expect_clean_exit(300s);
     EXPECT_EQ(unix_lines(program_stdout()), CREDITS_TEXT) << "nothing but the credits goes to standard output";
     expect_in_order(unix_lines(program_stderr()),
                     {" INFO  zeltra_demo] hello world!", " INFO  zeltra_demo] Setting up the GPU",
