@@ -2,6 +2,8 @@
 # ZELTRA_MINGW_PREFIX (scripts/build-windows.sh makes them), the header-only ones copied there,
 # and Dawn's DLL.
 
+include(${CMAKE_CURRENT_LIST_DIR}/DelayLoad.cmake)
+
 # Static archives before import libraries: the program carries its libraries, but for the two
 # DLLs beside it, Dawn's and libxmp's.
 set(CMAKE_FIND_LIBRARY_SUFFIXES .a .dll.a)

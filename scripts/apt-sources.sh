@@ -125,15 +125,19 @@ apt_missing_source_stanzas() {
     }'
 }
 
-# Makes TEXT the sources file TARGET and updates apt's lists. Should apt then fail, TARGET goes
-# again, apt's lists are made as they were, and apt's words say why. The file appears whole or not
-# at all: it is written beside the folder and moved in.
+# Makes TEXT the sources file TARGET and updates apt's lists. Should apt then fail, or warn about
+# TARGET (an entry listed twice), TARGET goes again, apt's lists are made as they were, and apt's
+# words say why. Warnings about the machine's other sources (a third-party archive out of reach)
+# are not TARGET's to answer for. The file appears whole or not at all: it is written beside the
+# folder and moved in.
 apt_add_sources_file() {
   local target=$1 text=$2 written output
   written=$(mktemp "${apt_folder:-/etc/apt}/zeltra-sources-XXXXXX") || return 1
   printf '%s\n' "$text" >"$written" && chmod 644 "$written" && mv -f "$written" "$target" ||
     { rm -f "$written"; echo "cannot write $target" >&2; return 1; }
-  output=$(timeout 600 apt-get update -qq --error-on=any 2>&1) && return 0
+  if output=$(timeout 600 apt-get update -qq 2>&1) && ! grep '^W:' <<<"$output" | grep -qF -- "$target"; then
+    return 0
+  fi
   rm -f "$target"
   printf '%s\n' "$output" >&2
   echo "apt-get update failed with $target in apt's sources (the lines above say why), so it is removed again" >&2

@@ -23,6 +23,8 @@ done
 source scripts/apt-sources.sh
 sources_list=/etc/apt/sources.list.d/zeltra-deb-src.sources
 suites=(bookworm bookworm-updates bookworm-security)
+[ -n "$(apt_mirror_of bookworm)" ] ||
+  fail "apt's sources name no bookworm entry to take Debian's source packages from (a Debian 12 lists one)"
 source_stanzas=$(apt_missing_source_stanzas "$sources_list" "${suites[@]}")
 if [ -z "$source_stanzas" ] && [ -f "$sources_list" ]; then
   rm "$sources_list"

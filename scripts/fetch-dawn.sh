@@ -21,7 +21,7 @@ if [ ! -f "$tarball" ]; then
       echo "npm did not finish within 600 s" >&2
     else
       # Its stack frames say nothing to the user.
-      grep -Ev '^npm (ERR!|error) +at ' "$npm_errors" >&2
+      grep -Ev '^npm (ERR!|error) +at ' "$npm_errors" >&2 || true
     fi
     rm -f "$tarball"
     exit 1

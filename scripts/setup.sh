@@ -66,7 +66,9 @@ fi
 render_nodes=$(compgen -G "/dev/dri/renderD*" | wc -l || true)
 mapfile -t vulkan_drivers < <(compgen -G "/usr/share/vulkan/icd.d/*.json"; compgen -G "/etc/vulkan/icd.d/*.json")
 if [ "$lavapipe" = always ] || needs_software_vulkan "$render_nodes" "${vulkan_drivers[@]}"; then
-  lavapipe_version=$(dpkg-query -W -f='${Version}' mesa-vulkan-drivers 2>/dev/null || true)
+  # A removed package keeps its version in dpkg's records until purged: only an installed one counts.
+  lavapipe_version=$(dpkg-query -W -f='${Status} ${Version}' mesa-vulkan-drivers 2>/dev/null |
+    sed -n 's/^install ok installed //p' || true)
   if ! dpkg --compare-versions "${lavapipe_version:-0}" ge 25; then
     add_backports
     echo "setup: installing mesa-vulkan-drivers from bookworm-backports"

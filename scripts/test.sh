@@ -14,15 +14,16 @@ if [ -z "${ZELTRA_TEST_RUN:-}" ]; then
   in_run() { ps --no-headers --format pid,stat --sid "$run" | awk '$2 !~ /^Z/ { print $1 }'; }
   stop() {
     trap '' INT TERM
+    # A process that ended meanwhile fails the kill, which must not end the handler under set -e.
     # shellcheck disable=SC2046 # one id a word
-    kill -TERM $(in_run) 2>/dev/null
+    kill -TERM $(in_run) 2>/dev/null || true
     for _ in $(seq 60); do
       [ -n "$(in_run)" ] || exit "$1"
       sleep 0.5
     done
     echo "test.sh: processes of the run did not end within 30 s of a TERM: killed" >&2
     # shellcheck disable=SC2046
-    kill -KILL $(in_run) 2>/dev/null
+    kill -KILL $(in_run) 2>/dev/null || true
     exit "$1"
   }
   trap 'stop 130' INT

@@ -189,23 +189,36 @@ mkdir -p "$work/bin"
 cat >"$work/bin/apt-get" <<EOF
 #!/usr/bin/env bash
 echo "\$*" >>"$work/apt-calls"
-if [ -n "\${fail_update:-}" ]; then unset fail_update; echo "E: Conflicting values set for option Signed-By" >&2; exit 100; fi
+case "\${apt_answer:-}:\$*" in
+  refuse:update*) echo "E: Conflicting values set for option Signed-By" >&2; exit 100 ;;
+  warn-ours:update*) echo "W: Target Packages (main/binary-amd64/Packages) is configured multiple times in \$target:1 and /etc/apt/sources.list:4" >&2 ;;
+  warn-other:update*) echo "W: Failed to fetch http://other.example/debian/dists/bookworm/InRelease  Could not resolve 'other.example'" >&2 ;;
+esac
 EOF
 chmod +x "$work/bin/apt-get"
 PATH=$work/bin:$PATH
 target=$apt_folder/sources.list.d/zeltra-test.sources
-apt_add_sources_file "$target" "Types: deb" 2>"$work/stderr"
-expect "added" "Types: deb" "$(cat "$target" 2>&1)"
-expect "apt's lists updated, any warning an error" "update -qq --error-on=any" "$(cat "$work/apt-calls")"
-expect "nothing left beside" "zeltra-test.sources" "$(cd "$apt_folder" && find . -type f -printf '%f\n')"
-rm -f "$work/apt-calls" "$target"
-fail_update=1 apt_add_sources_file "$target" "Types: deb" 2>"$work/stderr"
-expect "refused by apt: status" 1 "$?"
-expect "refused by apt: file" "absent" "$([ -e "$target" ] && echo present || echo absent)"
-expect "refused by apt: lists made again" "update -qq --error-on=any
+export target
+for apt_answer in "" warn-other; do
+  export apt_answer
+  apt_add_sources_file "$target" "Types: deb" 2>"$work/stderr"
+  expect "added (${apt_answer:-no warning})" "Types: deb" "$(cat "$target" 2>&1)"
+  expect "apt's lists updated (${apt_answer:-no warning})" "update -qq" "$(cat "$work/apt-calls")"
+  expect "nothing left beside (${apt_answer:-no warning})" "zeltra-test.sources" "$(cd "$apt_folder" && find . -type f -printf '%f\n')"
+  rm -f "$work/apt-calls" "$target"
+done
+for apt_answer in refuse warn-ours; do
+  export apt_answer
+  apt_add_sources_file "$target" "Types: deb" 2>"$work/stderr"
+  expect "$apt_answer: status" 1 "$?"
+  expect "$apt_answer: file" "absent" "$([ -e "$target" ] && echo present || echo absent)"
+  expect "$apt_answer: lists made again" "update -qq
 update -qq" "$(cat "$work/apt-calls")"
-grep -q "Conflicting values set for option Signed-By" "$work/stderr" && grep -q "$target.*removed again" "$work/stderr" ||
-  expect "refused by apt: apt's words and what was done" "" "$(cat "$work/stderr")"
+  grep -q "^[EW]: " "$work/stderr" && grep -q "$target.*removed again" "$work/stderr" ||
+    expect "$apt_answer: apt's words and what was done" "" "$(cat "$work/stderr")"
+  rm -f "$work/apt-calls"
+done
+unset apt_answer
 
 [ "$failures" -eq 0 ] && echo "apt sources: all cases pass"
 exit $((failures > 0))

@@ -145,13 +145,12 @@ TEST_F(MissingPartTest, WithADllOfTheReleaseMissingOrWrongNamesItAndWhatToDo) {
         const char* name;
         const char* removed;  // from the release's folder, or nullptr
         std::filesystem::path added;  // a stand-in put beside the program, or empty
-        const char* overrides;
         // The message in the order said, "{folder}" for the program's folder.
         std::vector<std::string> said;
     };
     const Change changes[] = {
-        {"without_libxmp", "libxmp.dll", {}, "", {"libxmp.dll is missing from {folder}: " + replace_libxmp}},
-        {"partial_libxmp", nullptr, stand_ins / "partial_libxmp" / "libxmp.dll", "",
+        {"without_libxmp", "libxmp.dll", {}, {"libxmp.dll is missing from {folder}: " + replace_libxmp}},
+        {"partial_libxmp", nullptr, stand_ins / "partial_libxmp" / "libxmp.dll",
          {"libxmp.dll in {folder} has no function xmp_",
           ", which zeltra_demo.exe calls: it is not a build the program can use; " + replace_libxmp}},
     };
@@ -165,7 +164,7 @@ TEST_F(MissingPartTest, WithADllOfTheReleaseMissingOrWrongNamesItAndWhatToDo) {
             std::filesystem::copy_file(change.added, folder / change.added.filename(),
                                        std::filesystem::copy_options::overwrite_existing);
         }
-        start(change.name, folder / "zeltra_demo.exe", "", change.overrides);
+        start(change.name, folder / "zeltra_demo.exe", "", "");
         EXPECT_EQ(program_->wait_for_exit(180s), std::optional<int>(1)) << program_stderr();
         std::vector<std::string> said = change.said;
         for (auto& part : said) {
@@ -219,8 +218,8 @@ TEST_F(MissingPartTest, WhereNoOneCanAnswerEndsAtOnce) {
                                          windows_path(built_program)};
         command.insert(command.end(), launch.begin() + 1, launch.end());
         run("launched_" + launch.front(), command, {"WINEDLLOVERRIDES=vulkan-1=d"});
+        // A wait for Enter would run into the launcher's limit of 120 s and its status 124.
         EXPECT_EQ(program_->wait_for_exit(180s), std::optional<int>(1)) << program_stderr();
-        EXPECT_TRUE(window_named("^zeltra demo stopped$").empty()) << "it waited for Enter";
     }
     expect_in_order(unix_lines(headless::read_file(captured.string())),
                     {"fatal error: no Vulkan adapter can present to the window ("});
@@ -230,7 +229,6 @@ TEST_F(MissingPartTest, WhereNoOneCanAnswerEndsAtOnce) {
 TEST_F(MissingPartTest, OnATerminalsConsoleEndsAtOnce) {
     start("shared_console", program_without_dawn("shared_console"), "shared", "");
     EXPECT_EQ(program_->wait_for_exit(180s), std::optional<int>(1)) << "it must not wait on a terminal";
-    EXPECT_TRUE(window_named("^zeltra demo stopped$").empty());
 }
 
 }  // namespace
