@@ -8,7 +8,8 @@
 namespace zeltra {
 
 // Loads each from the program's folder and checks that libxmp's, which users may replace, has
-// every function the program calls from it; a fatal stop otherwise. Linked directly on Linux: there it does nothing.
+// every function the program calls from it; a fatal stop otherwise. Linked directly on Linux:
+// there it does nothing.
 void load_program_libraries();
 
 }  // namespace zeltra

@@ -79,10 +79,10 @@ std::string ProgramTest::screenshot(const std::string& name) {
 }
 
 headless::PixelStatistics ProgramTest::wait_for_first_slide(const std::string& name, std::chrono::seconds timeout) {
-    // The show follows the music, and the music moves only while the sound server takes it. Let
-    // run in short steps between looks, the slide's seven seconds cannot pass unseen however
-    // late the first frame comes; until the program has drawn at all, the steps are shorter still
-    // (start-up may be waiting on the server for the music to start).
+    // The show follows the music, and the music moves only while the sound server takes it. The
+    // server runs in short steps between looks, so the slide's seven seconds cannot pass unseen
+    // however late the first frame comes; until the program has drawn at all the steps are
+    // shorter still (start-up may be waiting on the server to start the music).
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     headless::RgbImage screen;
     headless::PixelStatistics shown;
